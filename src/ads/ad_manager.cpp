@@ -1,0 +1,27 @@
+#include "ads/ad_manager.hpp"
+
+#include "engine/log.hpp"
+#include "flow/singleton.hpp"
+
+namespace corvain {
+
+engine::Ref<AdManager> AdManager::Instance;
+engine::Event<bool> AdManager::OnRewardedFinishedEvent;
+engine::Ref<BaseAdManager> BaseAdManager::Instance;
+
+void AdManager::OnCreate() { RegisterService(this, Instance); }
+void AdManager::ShowBanner() { engine::Log::Info("ads: show banner"); }
+void AdManager::HideBanner() { engine::Log::Info("ads: hide banner"); }
+void AdManager::RequestInterstitialVideo() { engine::Log::Info("ads: request interstitial"); }
+void AdManager::ShowInterstitial() { engine::Log::Info("ads: show interstitial"); }
+void AdManager::RequestRewarded() { engine::Log::Info("ads: request rewarded"); }
+void AdManager::ShowRewarded() { engine::Log::Info("ads: show rewarded"); }
+void AdManager::RequestNativeAdBackButton() { engine::Log::Info("ads: request native back"); }
+void AdManager::RequestNativeAdCentreButton() { engine::Log::Info("ads: request native centre"); }
+void AdManager::RequestNativeAdNextButton() { engine::Log::Info("ads: request native next"); }
+void AdManager::RequestNativeAdLevelMenu() { engine::Log::Info("ads: request native level menu"); }
+
+void BaseAdManager::OnCreate() { RegisterService(this, Instance); }
+bool BaseAdManager::IsInterstitialReadyToShow() { return false; }
+
+}  // namespace corvain

@@ -1,0 +1,23 @@
+#include "analytics/firebase_controller.hpp"
+
+#include <string>
+
+#include "engine/log.hpp"
+#include "flow/singleton.hpp"
+
+namespace corvain {
+
+engine::Ref<FirebaseController> FirebaseController::Instance;
+
+void FirebaseController::OnCreate() { RegisterService(this, Instance); }
+void FirebaseController::AnalyticsLevelUp(int level) {
+    engine::Log::Info("analytics: level up " + std::to_string(level));
+}
+void FirebaseController::AnalyticsWrongAnswerEvent(int level) {
+    engine::Log::Info("analytics: wrong answer " + std::to_string(level));
+}
+void FirebaseController::AnalyticsShowAnswerEvent(int level) {
+    engine::Log::Info("analytics: show answer " + std::to_string(level));
+}
+
+}  // namespace corvain

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace corvain {
+
+// The analytics and push controller. Gameplay sends its events through the slot; while no
+// controller is placed the call sites skip it.
+class FirebaseController : public engine::Component {
+public:
+    static engine::Ref<FirebaseController> Instance;
+
+    void AnalyticsLevelUp(int level);
+    void AnalyticsWrongAnswerEvent(int level);
+    void AnalyticsShowAnswerEvent(int level);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace corvain

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "app/game.hpp"
+
+namespace corvain {
+
+// What drives frames: the headless loop or the window. The script runner talks to either.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    // One frame of 1/60 s of game time: input, logic, and (in a window) drawing.
+    virtual void Frame() = 0;
+    virtual bool Screenshot(const std::string& path, std::string& error) {
+        (void)path;
+        error = "screenshot needs the window back-end (run without --headless)";
+        return false;
+    }
+};
+
+class HeadlessFrontend : public Frontend {
+public:
+    explicit HeadlessFrontend(Game& game) : game_(game) {}
+    void Frame() override { game_.World().StepFrame(Game::kFrame); }
+
+private:
+    Game& game_;
+};
+
+}  // namespace corvain

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/world.hpp"
+#include "platform/device.hpp"
+#include "platform/localisation_package.hpp"
+#include "platform/settings_store.hpp"
+
+namespace corvain {
+
+// The whole game without a back-end: the world with every scene, the services in the
+// registry, and the store committed at the end of each frame, on background and on quit.
+class Game {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // Takes the store to use (the SQLite file, or an in-memory one in tests).
+    explicit Game(std::unique_ptr<platform::SettingsStore> store);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void Start();  // opens the boot screen
+    engine::World& World() { return world_; }
+    platform::SettingsStore& Store() { return *store_; }
+    platform::LocalDevice& Device() { return device_; }
+    platform::LocalisationPackage& Localisation() { return localisation_; }
+
+    // The app leaves for the background for `seconds` of real time, then returns.
+    void Background(double seconds);
+    void Quit();
+
+private:
+    std::unique_ptr<platform::SettingsStore> store_;
+    platform::LocalDevice device_;
+    platform::LocalisationPackage localisation_;
+    engine::World world_;
+};
+
+}  // namespace corvain

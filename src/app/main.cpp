@@ -1,0 +1,97 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/frontend.hpp"
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "app/script_runner.hpp"
+#include "app/window_frontend.hpp"
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "platform/sqlite_store.hpp"
+#include "platform/store_dump.hpp"
+
+namespace {
+
+std::string AssetsFolder(const corvain::Options& options) {
+    if (!options.assets.empty()) return options.assets;
+    if (const char* env = std::getenv("CORVAIN_ASSETS"); env && *env) return env;
+    return CORVAIN_ASSETS_DIR;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = corvain::ParseOptions(argc, argv, error);
+    if (!options) {
+        if (!error.empty()) std::cerr << "corvain: " << error << "\n";
+        std::cerr << corvain::Usage();
+        return error.empty() ? 0 : 2;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options->dataDir, ec);
+    engine::Log::SetEcho(options->verbose);
+    if (!engine::Log::SetFile(options->dataDir + "/corvain.log"))
+        std::cerr << "corvain: cannot write the log in " << options->dataDir << "\n";
+    engine::Resources::SetRoot(AssetsFolder(*options));
+
+    if (options->dumpStore) {
+        platform::SqliteStore store(options->dataDir);
+        std::cout << platform::DumpStore(store);
+        return 0;
+    }
+
+    std::optional<std::string> script;
+    if (!options->script.empty()) {
+        script = ReadFile(options->script);
+        if (!script) {
+            std::cerr << "corvain: cannot read the script " << options->script << "\n";
+            return 2;
+        }
+    }
+    if (options->headless && !script && !options->frames) {
+        std::cerr << "corvain: --headless needs --script FILE or --frames N\n";
+        return 2;
+    }
+
+    corvain::Game game(std::make_unique<platform::SqliteStore>(options->dataDir));
+    std::unique_ptr<corvain::Frontend> frontend;
+    if (options->headless) {
+        frontend = std::make_unique<corvain::HeadlessFrontend>(game);
+    } else {
+        auto window = corvain::WindowFrontend::Open(game, *options, error);
+        if (!window) {
+            std::cerr << "corvain: " << error << "\n";
+            return 1;
+        }
+        frontend = std::move(window);
+    }
+
+    game.Start();
+    if (script) {
+        corvain::ScriptRunner runner(game, *frontend);
+        return runner.Run(*script, options->script);
+    }
+    if (options->frames) {
+        for (long i = 0; i < *options->frames && !game.World().QuitRequested(); ++i) frontend->Frame();
+        game.Quit();
+        return 0;
+    }
+    auto* window = static_cast<corvain::WindowFrontend*>(frontend.get());
+    window->RunUntilClosed();
+    game.Quit();
+    return 0;
+}

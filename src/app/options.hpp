@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace corvain {
+
+// Options of the corvain executable; every one also works through `./corvain play`.
+struct Options {
+    bool headless = false;
+    bool verbose = false;
+    bool dumpStore = false;
+    bool fullscreen = false;
+    std::string dataDir;  // empty: the user's data folder
+    std::string script;
+    std::string assets;
+    std::optional<long> frames;
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv; on a bad option returns nothing and fills `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+std::string Usage();
+// $XDG_DATA_HOME/corvain, else ~/.local/share/corvain.
+std::string DefaultDataDir();
+
+}  // namespace corvain

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+
+namespace engine {
+
+class Object;
+class World;
+
+// Behaviour attached to an object. Lifecycle, each at most once except show/hide:
+//   OnCreate -> OnShow (each time it becomes visible) -> OnStart (before its first frame)
+//   -> OnFrame (every frame while visible) -> OnHide (each time it stops being visible) -> OnDestroy
+// plus the app hooks OnFocus, OnBackground, OnForeground and OnQuit.
+class Component : public Tracked {
+public:
+    ~Component() override = default;
+
+    Object& GetObject() const { return *object_; }
+    World& GetWorld() const;
+    bool Visible() const;
+
+    // Starts a timed sequence owned by this component; it runs at once up to its first wait.
+    void StartSequence(Sequence sequence);
+    // A one-shot call after `seconds` of game time; dies with this component (not with hiding).
+    void Invoke(double seconds, std::function<void()> call);
+    // Ends every sequence this component started, without their remaining steps.
+    void StopSequences();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnShow() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnHide() {}
+    virtual void OnDestroy() {}
+    virtual void OnFocus(bool /*hasFocus*/) {}
+    virtual void OnBackground() {}
+    virtual void OnForeground() {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* object_ = nullptr;
+    bool created_ = false;
+    bool shown_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

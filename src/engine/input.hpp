@@ -1,0 +1,50 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;       // screen pixels, y down
+    Vec2 deltaPosition;  // movement since the previous frame
+    int tapCount = 1;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Input state of the current frame, written by the back-end before each frame.
+class Input {
+public:
+    const std::vector<Touch>& Touches() const { return touches_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+
+    // Primary pointer (mouse button 0 or the first finger), in screen pixels.
+    bool PointerDown() const { return pointerDown_; }
+    bool PointerUp() const { return pointerUp_; }
+    bool PointerHeld() const { return pointerHeld_; }
+    Vec2 PointerPosition() const { return pointerPosition_; }
+
+    // "Mouse ScrollWheel" is the only axis; others read 0.
+    float GetAxis(std::string_view name) const;
+    bool BackKeyDown() const { return backKeyDown_; }
+
+    // Back-end side.
+    void EndFrame();  // clears the per-frame edges and ended touches, after each frame
+    void SetPointer(Vec2 position, bool held);
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void AddWheel(float amount) { wheel_ += amount; }
+    void PressBackKey() { backKeyDown_ = true; }
+
+private:
+    std::vector<Touch> touches_;
+    bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
+    Vec2 pointerPosition_;
+    float wheel_ = 0;
+    bool backKeyDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,410 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+
+#include "engine/log.hpp"
+#include "engine/ui.hpp"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+
+void CollectComponents(Object& object, std::vector<Ref<Component>>& out, bool visibleOnly) {
+    if (visibleOnly && !object.ActiveSelf()) return;
+    for (auto& c : object.Components()) out.emplace_back(c.get());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectComponents(*object.Child(i), out, visibleOnly);
+}
+}  // namespace
+
+World::World()
+    : sceneRoot_(std::make_unique<Object>(*this, "<scene>")),
+      keptRoot_(std::make_unique<Object>(*this, "<kept>")),
+      audio_(std::make_unique<RecordingAudioDevice>()) {
+    sceneRoot_->worldRoot_ = true;
+    keptRoot_->worldRoot_ = true;
+}
+
+World::~World() {
+    // Tear down through the normal path so every component hears OnHide/OnDestroy and leaves
+    // the static events it joined.
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+        while (root->ChildCount() > 0) DestroyNow(root->Child(root->ChildCount() - 1));
+    for (auto& r : sequences_)
+        if (r->handle) r->handle.destroy();
+    sequences_.clear();
+    graveyard_.clear();
+}
+
+Object* World::CreateObject(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object* object = owned.get();
+    (parent ? parent : sceneRoot_.get())->AdoptChild(std::move(owned));
+    return object;
+}
+
+Object* World::Instantiate(const Prefab& prefab, Object* parent, bool keepWorldPlacement) {
+    BeginBatch();
+    Object* copy = CreateObject(prefab.name, nullptr);
+    if (prefab.build) prefab.build(*copy);
+    copy->SetParent(parent, keepWorldPlacement);
+    EndBatch();
+    return copy;
+}
+
+void World::Destroy(Object* object) {
+    if (object && !object->destroyed_) pendingDestroy_.emplace_back(object);
+}
+
+void World::DestroyNow(Object* object) {
+    if (!object || object->destroyed_ || object->worldRoot_) return;
+    std::vector<Ref<Component>> components;
+    CollectComponents(*object, components, false);
+
+    // Hidden first, as if deactivated, then destroyed.
+    bool wasVisible = object->Visible();
+    std::vector<Object*> stack{object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    if (wasVisible) {
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c || !c->shown_) continue;
+            c->shown_ = false;
+            EndSequences(*c, true);
+            c->OnHide();
+        }
+    }
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        EndSequences(*c, false);
+        c->destroyed_ = true;
+        if (c->created_) c->OnDestroy();
+        c->MarkDead();
+    }
+    stack.push_back(object);
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->MarkDead();
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    if (object->parent_) graveyard_.push_back(object->Detach());
+}
+
+void World::KeepAcrossLoads(Object* object) {
+    if (!object || object->destroyed_ || object->KeptAcrossLoads()) return;
+    bool wasVisible = object->Visible();
+    keptRoot_->AdoptChild(object->Detach());
+    if (wasVisible != object->Visible()) VisibilityChanged(*object, object->Visible());
+}
+
+Object* World::Find(std::string_view name) const {
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+        if (Object* found = root->FindDescendant(name, true)) return found;
+    return nullptr;
+}
+
+Object* World::FirstCanvas() const {
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+        if (Canvas* canvas = root->FindComponentInChildren<Canvas>(false)) return &canvas->GetObject();
+    return nullptr;
+}
+
+std::vector<Object*> World::Roots() const {
+    std::vector<Object*> out;
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+        for (std::size_t i = 0; i < root->ChildCount(); ++i) out.push_back(root->Child(i));
+    return out;
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void World::LoadScene(const std::string& name) {
+    if (!scenes_.contains(name)) {
+        Log::Error("Scene '" + name + "' does not exist; staying on '" + activeScene_ + "'");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    LoadScene(name);
+    ApplySceneLoad();
+}
+
+void World::ApplySceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    while (sceneRoot_->ChildCount() > 0) DestroyNow(sceneRoot_->Child(sceneRoot_->ChildCount() - 1));
+    activeScene_ = name;
+    pressed_.Reset();
+    Log::Info("load scene " + name);
+    BeginBatch();
+    scenes_.at(name)(*this);
+    EndBatch();
+}
+
+void World::EndBatch() {
+    if (--batch_ > 0) return;
+    auto pending = std::move(pendingCreate_);
+    pendingCreate_.clear();
+    for (auto& ref : pending)
+        if (Component* c = ref.Get()) Created(*c);
+}
+
+void World::ComponentAttached(Component& component) {
+    if (batch_ > 0) {
+        pendingCreate_.emplace_back(&component);
+    } else {
+        Created(component);
+    }
+}
+
+void World::Created(Component& c) {
+    if (c.created_ || c.destroyed_) return;
+    c.created_ = true;
+    c.OnCreate();
+    if (!c.destroyed_ && !c.shown_ && c.Visible()) {
+        c.shown_ = true;
+        c.OnShow();
+    }
+}
+
+void World::VisibilityChanged(Object& object, bool visible) {
+    std::vector<Ref<Component>> components;
+    CollectComponents(object, components, true);
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || !c->created_ || c->destroyed_) continue;
+        if (visible && !c->shown_ && c->Visible()) {
+            c->shown_ = true;
+            c->OnShow();
+        } else if (!visible && c->shown_ && !c->Visible()) {
+            c->shown_ = false;
+            EndSequences(*c, true);
+            c->OnHide();
+        }
+    }
+}
+
+template <class F>
+void World::ForEachComponent(F&& f) {
+    std::vector<Ref<Component>> components;
+    CollectComponents(*sceneRoot_, components, true);
+    CollectComponents(*keptRoot_, components, true);
+    for (auto& ref : components)
+        if (Component* c = ref.Get(); c && c->created_ && c->Visible()) f(*c);
+}
+
+void World::StepFrame(double dt) {
+    if (background_) {
+        realTime_ += dt;
+        return;
+    }
+    ++frame_;
+    deltaTime_ = dt;
+    gameTime_ += dt;
+    realTime_ += dt;
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& call : posted) call();
+
+    ProcessInput();
+
+    std::vector<Ref<Component>> components;
+    CollectComponents(*sceneRoot_, components, true);
+    CollectComponents(*keptRoot_, components, true);
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->created_ && !c->started_ && c->Visible()) {
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (c && c->started_ && c->Visible()) c->OnFrame();
+    }
+
+    ResumeDue();
+
+    auto destroys = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& ref : destroys) DestroyNow(ref.Get());
+    ApplySceneLoad();
+    graveyard_.clear();
+    std::erase_if(sequences_, [](auto& r) { return r->ended; });
+    input_.EndFrame();
+    onFrameEnd.Raise();
+}
+
+void World::Advance(double seconds, double dt) {
+    double end = gameTime_ + seconds - kTimeEpsilon;
+    while (gameTime_ < end) StepFrame(dt);
+}
+
+void World::SetFocus(bool hasFocus) {
+    ForEachComponent([&](Component& c) { c.OnFocus(hasFocus); });
+}
+
+void World::EnterBackground() {
+    if (background_) return;
+    SetFocus(false);
+    background_ = true;
+    ForEachComponent([](Component& c) { c.OnBackground(); });
+    onBackground.Raise();
+}
+
+void World::EnterForeground() {
+    if (!background_) return;
+    background_ = false;
+    ForEachComponent([](Component& c) { c.OnForeground(); });
+    SetFocus(true);
+}
+
+void World::PassRealTime(double seconds) { realTime_ += seconds; }
+
+void World::RunQuit() {
+    if (quitRun_) return;
+    quitRun_ = true;
+    ForEachComponent([](Component& c) { c.OnQuit(); });
+    onQuit.Raise();
+}
+
+void World::Post(std::function<void()> call) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(call));
+}
+
+void World::QueuePress(Selectable* control) { queuedPresses_.emplace_back(control); }
+
+void World::ProcessInput() {
+    auto presses = std::move(queuedPresses_);
+    queuedPresses_.clear();
+    for (auto& ref : presses) {
+        Selectable* s = ref.Get();
+        if (!s || !s->Visible() || !s->interactable) continue;
+        selected_ = &s->GetObject();
+        s->Press();
+    }
+    if (input_.PointerDown()) pressed_ = HitTest(ScreenToCanvas(input_.PointerPosition()));
+    if (input_.PointerUp()) {
+        Selectable* s = pressed_.Get();
+        pressed_.Reset();
+        if (s && s->Visible() && s->interactable && HitTest(ScreenToCanvas(input_.PointerPosition())) == s) {
+            selected_ = &s->GetObject();
+            s->Press();
+        }
+    }
+}
+
+namespace {
+void DrawOrder(Object& object, Vec2 point, std::vector<Object*>& out) {
+    if (!object.ActiveSelf()) return;
+    if (object.GetComponent<ScrollView>() && !object.WorldRect().Contains(point)) return;
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawOrder(*object.Child(i), point, out);
+}
+}  // namespace
+
+Selectable* World::HitTest(Vec2 point) const {
+    std::vector<Object*> order;
+    for (Object* root : Roots()) DrawOrder(*root, point, order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Object* o = *it;
+        Selectable* own = o->GetComponent<Selectable>();
+        Image* image = o->GetComponent<Image>();
+        if (!own && !(image && image->blocksTaps)) continue;
+        if (!o->WorldRect().Contains(point)) continue;
+        for (Object* up = o; up; up = up->Parent())
+            if (Selectable* s = up->GetComponent<Selectable>()) return s->interactable ? s : nullptr;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+float World::CanvasScale() const {
+    return std::min(screenSize_.x / kCanvasWidth, screenSize_.y / kCanvasHeight);
+}
+
+Vec2 World::ScreenToCanvas(Vec2 screen) const {
+    float s = CanvasScale();
+    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    return {(screen.x - origin.x) / s, kCanvasHeight - (screen.y - origin.y) / s};
+}
+
+Rect World::CanvasToScreen(const Rect& canvas) const {
+    float s = CanvasScale();
+    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    return {{origin.x + canvas.min.x * s, origin.y + (kCanvasHeight - canvas.max.y) * s},
+            {origin.x + canvas.max.x * s, origin.y + (kCanvasHeight - canvas.min.y) * s}};
+}
+
+void World::StartSequence(Component& owner, Sequence sequence, bool endsOnHide) {
+    Sequence::Handle handle = sequence.Release();
+    if (!handle) return;
+    if (owner.destroyed_ || (endsOnHide && !owner.Visible())) {
+        Log::Error("timed sequence not started: object '" + owner.GetObject().Name() + "' is hidden");
+        handle.destroy();
+        return;
+    }
+    handle.promise().world = this;
+    auto running = std::make_unique<Running>(Running{&owner, handle, endsOnHide});
+    Running* r = running.get();
+    sequences_.push_back(std::move(running));
+    r->running = true;
+    handle.resume();
+    r->running = false;
+    if (handle.done() || r->ended) {
+        handle.destroy();
+        r->handle = {};
+        r->ended = true;
+    }
+}
+
+void World::EndSequences(Component& owner, bool hiding) {
+    for (auto& r : sequences_) {
+        if (r->owner != &owner || r->ended || (hiding && !r->endsOnHide)) continue;
+        r->ended = true;
+        if (!r->running) {
+            r->handle.destroy();
+            r->handle = {};
+        }
+    }
+}
+
+bool World::Due(const Sequence::promise_type& p) const {
+    if (p.byFrames) return frame_ >= p.dueFrame;
+    if (frame_ <= p.suspendedFrame) return false;
+    double now = p.clock == Clock::Game ? gameTime_ : realTime_;
+    return now + kTimeEpsilon >= p.due;
+}
+
+void World::ResumeDue() {
+    std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Running* r = sequences_[i].get();
+        if (r->ended || !Due(r->handle.promise())) continue;
+        r->running = true;
+        r->handle.resume();
+        r->running = false;
+        if (r->handle.done() || r->ended) {
+            r->handle.destroy();
+            r->handle = {};
+            r->ended = true;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/event.hpp"
+#include "engine/input.hpp"
+#include "engine/object.hpp"
+#include "engine/prefab.hpp"
+#include "engine/sequence.hpp"
+
+namespace engine {
+
+class Selectable;
+
+// The engine: the scene tree, scenes by name, the frame loop with its two clocks, timed work,
+// app hooks, input, the selected control and the audio device. Back-ends drive it; nothing in
+// it knows whether a window exists.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects. A new object without a parent is a root of the current scene.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Copies a template under `parent` (nullptr: a scene root); the copy's components are
+    // created once the whole copy is in place.
+    Object* Instantiate(const Prefab& prefab, Object* parent, bool keepWorldPlacement);
+    void Destroy(Object* object);     // at the end of the frame
+    void DestroyNow(Object* object);  // at once
+    void KeepAcrossLoads(Object* object);
+
+    // First visible object with this name, depth-first over the scene, then the kept objects.
+    Object* Find(std::string_view name) const;
+    // First live component of type T anywhere (hidden objects too).
+    template <class T>
+    T* FindAnyComponent() const {
+        for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+            if (T* t = root->FindComponentInChildren<T>(true)) return t;
+        return nullptr;
+    }
+    Object* FirstCanvas() const;
+    std::vector<Object*> Roots() const;  // scene roots, then kept roots
+
+    // Scenes. LoadScene takes effect at the end of the frame; an unknown name logs an error
+    // and keeps the current scene.
+    using SceneBuilder = std::function<void(World&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.contains(name); }
+    void LoadScene(const std::string& name);
+    // Builds a scene right away (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+
+    // Frame loop. A frame: posted calls, input and presses, starts, every-frame hooks, timed
+    // work, then deferred destroys, the scene load and the frame-end hooks.
+    void StepFrame(double dt);
+    // Steps frames of `dt` until `seconds` of game time have passed.
+    void Advance(double seconds, double dt = 1.0 / 60.0);
+    double GameTime() const { return gameTime_; }
+    double RealTime() const { return realTime_; }
+    double DeltaTime() const { return deltaTime_; }
+    std::int64_t FrameCount() const { return frame_; }
+
+    // App hooks.
+    void SetFocus(bool hasFocus);
+    void EnterBackground();  // focus lost, then background
+    void EnterForeground();  // foreground, then focus regained
+    bool InBackground() const { return background_; }
+    void PassRealTime(double seconds);  // real time moves while no frame runs
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    void RunQuit();  // the quit hooks, once
+
+    // For services outside the tree (the settings store commit, the log).
+    Event<> onFrameEnd;
+    Event<> onBackground;
+    Event<> onQuit;
+
+    // Main-thread queue: callable from any thread, run at the start of the next frame.
+    void Post(std::function<void()> call);
+
+    // Input and UI.
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+    Object* SelectedControl() const { return selected_.Get(); }
+    void SetSelectedControl(Object* control) { selected_ = control; }
+    // Presses a control as a tap would, during the next frame's input step.
+    void QueuePress(Selectable* control);
+    // Topmost visible interactable control under a reference-canvas point, or nullptr.
+    Selectable* HitTest(Vec2 canvasPoint) const;
+
+    // Screen in pixels; the reference canvas is scaled to fit and centred.
+    Vec2 ScreenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    float CanvasScale() const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+    Rect CanvasToScreen(const Rect& canvas) const;  // min is the top-left corner in pixels
+
+    AudioDevice& Audio() { return *audio_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
+
+    // Timed work, used through Component.
+    void StartSequence(Component& owner, Sequence sequence, bool endsOnHide);
+    void EndSequences(Component& owner, bool hiding);
+
+    static constexpr float kCanvasWidth = 1080;
+    static constexpr float kCanvasHeight = 1920;
+
+private:
+    friend class Object;
+
+    struct Running {
+        Component* owner;
+        Sequence::Handle handle;
+        bool endsOnHide;
+        bool running = false;
+        bool ended = false;
+    };
+
+    void BeginBatch() { ++batch_; }
+    void EndBatch();
+    void ComponentAttached(Component& component);
+    void Created(Component& component);
+    void VisibilityChanged(Object& object, bool visible);
+    void DestroyTree(Object& object);
+    void ResumeDue();
+    bool Due(const Sequence::promise_type& p) const;
+    void ProcessInput();
+    void ApplySceneLoad();
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    std::unique_ptr<Object> sceneRoot_;
+    std::unique_ptr<Object> keptRoot_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingCreate_;
+    int batch_ = 0;
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+
+    double gameTime_ = 0, realTime_ = 0, deltaTime_ = 0;
+    std::int64_t frame_ = 0;
+    bool background_ = false;
+    bool quitRequested_ = false, quitRun_ = false;
+
+    std::vector<std::unique_ptr<Running>> sequences_;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    Input input_;
+    Ref<Object> selected_;
+    Ref<Selectable> pressed_;
+    std::vector<Ref<Selectable>> queuedPresses_;
+    Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
+    std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "flow/bootstrap_controller.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "flow/scene_catalogue.hpp"
+#include "platform/services.hpp"
+#include "points/popup_panels.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+using state::GameState;
+
+void BootstrapController::OnCreate() { StartSequence(LoadYourAsyncScene()); }
+
+void BootstrapController::InitializeGame() {
+    platform::SettingsStore& store = platform::Services::Store();
+    if (!store.HasKey(GameState::EpisodeUnlock(GameState::kFirstCase))) {
+        engine::Log::Info("boot: fresh install, seeding cases " + std::to_string(startLevel) + " to " +
+                          std::to_string(totalLevels));
+        store.SetInt(GameState::kNumberOfLevels, totalLevels);
+        store.SetInt(GameState::kStartLevel, startLevel);
+        store.SetInt(GameState::kCurrentLevel, startLevel);
+        platform::Services::Localisation().SetCurrentLanguage("English");
+        store.SetInt(GameState::kMaxCompleteLevel, 0);
+        for (int n = startLevel; n <= totalLevels; ++n) {
+            store.SetInt(GameState::EpisodeUnlock(n), 0);
+            store.SetInt(GameState::LevelComplete(n), 0);
+        }
+    }
+    if (!store.HasKey(GameState::kShowVideo)) store.SetInt(GameState::kShowVideo, 1);
+    store.SetInt(GameState::EpisodeUnlock(startLevel), 1);
+
+    if (AdManager* ads = AdManager::Instance.Get()) {
+        ads->RequestInterstitialVideo();
+        ads->HideBanner();
+    }
+}
+
+engine::Sequence BootstrapController::LoadYourAsyncScene() {
+    InitializeGame();
+    co_await engine::WaitSeconds{1.0};
+
+    platform::SettingsStore& store = platform::Services::Store();
+    if (store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0) {
+        engine::Log::Info("boot: out of points, staying on the boot screen");
+        if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
+        co_return;
+    }
+    int total = store.GetInt(GameState::kNumberOfLevels, totalLevels);
+    int current = store.GetInt(GameState::kCurrentLevel, startLevel);
+    GetWorld().LoadScene(total >= current ? SceneCatalogue::SceneForCase(current) : SceneCatalogue::kLevelMenu);
+}
+
+}  // namespace corvain

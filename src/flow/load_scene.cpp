@@ -1,0 +1,29 @@
+#include "flow/load_scene.hpp"
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "flow/singleton.hpp"
+
+namespace corvain {
+
+engine::Ref<LoadScene> LoadScene::instance;
+
+void LoadScene::OnCreate() {
+    TakeSlotIfEmpty(this, instance);
+    engine::World& world = GetWorld();
+    engine::Object* gameScreen = world.Find("GameScreen");
+    if (!gameScreen) engine::Log::Error("LoadScene: no GameScreen on " + world.ActiveSceneName());
+
+    movementButtons = world.Instantiate(movement, world.FirstCanvas(), false);
+    movementButtons->SetActive(true);
+
+    headerPanel = world.Instantiate(header, gameScreen, false);
+    headerPanel->SetActive(true);
+
+    // Directly after the first child: above the page background, under everything else.
+    textBorderPanel = world.Instantiate(textBorder, gameScreen, false);
+    textBorderPanel->SetActive(true);
+    textBorderPanel->SetSiblingIndex(1);
+}
+
+}  // namespace corvain

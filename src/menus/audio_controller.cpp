@@ -1,0 +1,29 @@
+#include "menus/audio_controller.hpp"
+
+#include "engine/object.hpp"
+#include "flow/singleton.hpp"
+#include "menus/profile_manager.hpp"
+
+namespace corvain {
+
+engine::Ref<AudioController> AudioController::Instance;
+
+void AudioController::OnCreate() {
+    if (!RegisterService(this, Instance)) return;
+    if (!source) source = GetObject().GetComponent<engine::AudioSource>();
+}
+
+void AudioController::PlayClapSound() {
+    ProfileManager* profile = ProfileManager::Instance.Get();
+    if (!profile || !profile->isSoundEnabled || !source) return;
+    source->SetVolume(0.5f);
+    source->PlayOneShot(clapSound);
+}
+
+void AudioController::Play(const std::string& clip) {
+    ProfileManager* profile = ProfileManager::Instance.Get();
+    if (!profile || !profile->isSoundEnabled || !source) return;
+    source->PlayOneShot(clip);
+}
+
+}  // namespace corvain

@@ -1,0 +1,40 @@
+#include "menus/bg_music.hpp"
+
+#include "menus/profile_manager.hpp"
+#include "platform/services.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+void BGMusic::PlayIfEnabled() {
+    if (bgAudio && platform::Services::Store().GetInt(state::GameState::kIsMusicEnabled, 0) == 0) bgAudio->Play();
+}
+
+void BGMusic::OnStart() { PlayIfEnabled(); }
+
+void BGMusic::OnShow() {
+    ProfileManager::OnMusicStatusChangedEvent.Add(this, [this](bool on) { OnMusicStatusChanged(on); });
+}
+
+void BGMusic::OnHide() { ProfileManager::OnMusicStatusChangedEvent.Remove(this); }
+
+void BGMusic::OnMusicStatusChanged(bool on) {
+    PlayIfEnabled();
+    if (!bgAudio) return;
+    if (on) {
+        bgAudio->Play();
+    } else {
+        bgAudio->Stop();
+    }
+}
+
+void BGMusic::PauseBgMusic() {
+    if (bgAudio && bgAudio->IsPlaying()) bgAudio->Pause();
+}
+
+void BGMusic::ResumeBgMusic() {
+    ProfileManager* profile = ProfileManager::Instance.Get();
+    if (bgAudio && !bgAudio->IsPlaying() && profile && profile->isMusicEnabled) bgAudio->Play();
+}
+
+}  // namespace corvain

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/audio.hpp"
+#include "flow/singleton.hpp"
+
+namespace corvain {
+
+// The background music; follows the music switch while visible. Its creation step is empty,
+// so it neither registers as the shared instance nor removes a duplicate.
+class BGMusic : public Singleton<BGMusic> {
+public:
+    engine::AudioSource* bgAudio = nullptr;
+
+    void PauseBgMusic();
+    void ResumeBgMusic();
+
+protected:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void PlayIfEnabled();
+    void OnMusicStatusChanged(bool on);
+};
+
+}  // namespace corvain

@@ -1,0 +1,47 @@
+#include "menus/profile_manager.hpp"
+
+#include "flow/singleton.hpp"
+#include "platform/services.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+engine::Ref<ProfileManager> ProfileManager::Instance;
+engine::Event<bool> ProfileManager::OnSoundStatusChangedEvent;
+engine::Event<bool> ProfileManager::OnMusicStatusChangedEvent;
+engine::Event<bool> ProfileManager::OnNotificationStatusChangedEvent;
+
+namespace {
+using state::GameState;
+
+bool ReadSwitch(const char* key) { return platform::Services::Store().GetInt(key, 0) == 0; }
+
+void Toggle(bool& value, const char* key, engine::Event<bool>& event) {
+    value = !value;
+    platform::Services::Store().SetInt(key, value ? 0 : 1);
+    event.Raise(value);
+}
+}  // namespace
+
+void ProfileManager::OnCreate() { RegisterService(this, Instance); }
+
+void ProfileManager::OnShow() {
+    isSoundEnabled = ReadSwitch(GameState::kIsSoundEnabled);
+    isMusicEnabled = ReadSwitch(GameState::kIsMusicEnabled);
+    isNotificationEnabled = ReadSwitch(GameState::kIsNotificationEnabled);
+    if (!isSoundEnabled) OnSoundStatusChangedEvent.Raise(false);
+    if (!isMusicEnabled) OnMusicStatusChangedEvent.Raise(false);
+    if (!isNotificationEnabled) OnNotificationStatusChangedEvent.Raise(false);
+}
+
+void ProfileManager::ToggleSoundStatus() {
+    Toggle(isSoundEnabled, GameState::kIsSoundEnabled, OnSoundStatusChangedEvent);
+}
+void ProfileManager::ToggleMusicStatus() {
+    Toggle(isMusicEnabled, GameState::kIsMusicEnabled, OnMusicStatusChangedEvent);
+}
+void ProfileManager::ToggleNotificationStatus() {
+    Toggle(isNotificationEnabled, GameState::kIsNotificationEnabled, OnNotificationStatusChangedEvent);
+}
+
+}  // namespace corvain

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/component.hpp"
+#include "engine/event.hpp"
+#include "engine/ui.hpp"
+
+namespace corvain {
+
+// A toggle control for one of the profile switches: its picture and on/off labels follow the
+// switch while visible, and a press flips it (no click sound of its own).
+class SwitchButton : public engine::Component {
+protected:
+    engine::Button* button = nullptr;
+    engine::Image* image = nullptr;
+    std::string onSprite, offSprite;
+    engine::Object* txtOnText = nullptr;
+    engine::Object* txtOffText = nullptr;
+
+    virtual engine::Event<bool>& StatusEvent() = 0;
+    virtual bool Current() const = 0;
+    virtual void ToggleStatus() = 0;
+
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    void ShowStatus(bool on);
+};
+
+class MusicButton : public SwitchButton {
+public:
+    engine::Button*& btnMusic = button;
+    engine::Image*& btnMusicImage = image;
+    std::string& musicOnSprite = onSprite;
+    std::string& musicOffSprite = offSprite;
+    using SwitchButton::txtOffText;
+    using SwitchButton::txtOnText;
+
+protected:
+    engine::Event<bool>& StatusEvent() override;
+    bool Current() const override;
+    void ToggleStatus() override;
+};
+
+class SoundButton : public SwitchButton {
+public:
+    engine::Button*& btnSound = button;
+    engine::Image*& btnSoundImage = image;
+    std::string& soundOnSprite = onSprite;
+    std::string& soundOffSprite = offSprite;
+    using SwitchButton::txtOffText;
+    using SwitchButton::txtOnText;
+
+protected:
+    engine::Event<bool>& StatusEvent() override;
+    bool Current() const override;
+    void ToggleStatus() override;
+};
+
+// Gives a button a press animation: the "Press" trigger on its object's animator.
+class ButtonAnimation : public engine::Component {
+public:
+    bool doAnimate = true;
+    engine::Button* thisButton = nullptr;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace corvain

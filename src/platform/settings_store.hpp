@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// The key-value store all progress lives in. A key is absent or holds one value: a 32-bit
+// integer or a string. Reading a key of the other type reads as absent.
+class SettingsStore {
+public:
+    using Value = std::variant<std::int32_t, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+    virtual ~SettingsStore() = default;
+
+    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+
+    // Every entry, sorted by key (for --dump-store and tests).
+    virtual std::vector<Entry> Entries() const = 0;
+
+    // Makes this frame's writes durable as one unit. Called by the front end at the end of
+    // every frame, on background and on quit; the game itself never calls it.
+    virtual void Commit() = 0;
+};
+
+}  // namespace platform

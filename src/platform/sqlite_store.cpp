@@ -1,0 +1,358 @@
+#include "platform/sqlite_store.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/log.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Short, because a commit blocked by another process stalls a frame; it is retried next frame.
+constexpr int kBusyTimeoutMs = 100;
+
+// Files SQLite keeps beside the store; stale ones must follow a moved-aside file, or a fresh
+// store would replay them.
+constexpr std::array<const char*, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Contention and lack of write access say nothing about the file's health, so such a file is
+// left where it is rather than moved aside.
+bool FileMayBeHealthy(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A name beside the store that neither the file nor its side files would overwrite.
+std::string AsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + Timestamp();
+    for (int n = 1;; ++n) {
+        std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = PathExists(candidate);
+        for (const char* suffix : kSideSuffixes) taken = taken || PathExists(candidate + suffix);
+        if (!taken) return candidate;
+    }
+}
+
+// The main file must move or nothing does; side files follow it on a best-effort basis.
+bool MoveAside(const std::string& path, const std::string& aside, std::string& error) {
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : kSideSuffixes) {
+        if (PathExists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
+    }
+    return true;
+}
+
+// SQLite only reads the header when first asked for data, and by then it has already
+// reinitialised a stale -shm beside the file; checking the magic ourselves leaves garbage untouched.
+bool HasDatabaseHeader(const std::string& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating NUL: 16 bytes
+    std::ifstream in(path, std::ios::binary);
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return true;  // an empty file is a valid, empty database
+    return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+// Runs one statement to completion; `firstValue` receives the first row's first column.
+int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (first && firstValue) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            *firstValue = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Steps a prepared statement once and readies it for reuse, dropping the bound text it borrowed.
+int StepAndReset(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc;
+}
+
+int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / kFileName).string()) {
+    std::error_code ec;
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (ec) {
+        engine::Log::Error("Cannot create settings folder " + folder + " (" + ec.message() +
+                           "); keeping settings in memory only");
+        return;
+    }
+
+    const bool existed = PathExists(path_);
+    std::optional<OpenFailure> failure = TryOpen();
+    if (!failure) return;
+
+    if (!existed) {
+        engine::Log::Error("Cannot create settings store " + path_ + " (" + failure->reason +
+                           "); keeping settings in memory only");
+        return;
+    }
+    if (FileMayBeHealthy(failure->code)) {
+        engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
+                           "); leaving it untouched and keeping settings in memory only");
+        return;
+    }
+
+    const std::string aside = AsideName(path_);
+    std::string moveError;
+    if (!MoveAside(path_, aside, moveError)) {
+        engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
+                           ") and could not be moved to " + aside + " (" + moveError +
+                           "); keeping settings in memory only");
+        return;
+    }
+    if (std::optional<OpenFailure> fresh = TryOpen()) {
+        engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
+                           "); moved it to " + aside + " but cannot create a fresh one (" + fresh->reason +
+                           "); keeping settings in memory only");
+        return;
+    }
+    engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason + "); moved it to " +
+                       aside + "; starting with an empty store");
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
+    return std::make_unique<SqliteStore>(folder);
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path_, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return OpenFailure{SQLITE_CANTOPEN, "not a regular file"};
+    }
+    if (fs::exists(status) && !HasDatabaseHeader(path_)) {
+        return OpenFailure{SQLITE_NOTADB, "not a database file"};
+    }
+
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return FailOpen(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Closing normally folds the -wal into the file and deletes it; until the file has passed its
+    // check, a stale -wal must survive to be moved aside with it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // Opening is lazy; a real read of every page is what tells garbage from a database.
+    std::string check;
+    if ((rc = Exec(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return FailOpen(rc);
+    if (check != "ok") {
+        Close();
+        return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check};
+    }
+    // SQLite quietly opens a write-protected file read-only; the first commit would fail late.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Close();
+        return OpenFailure{SQLITE_READONLY, "file is read-only"};
+    }
+
+    // Untyped value column: SQLite keeps each value's own type, so a dump can tell 7 from "7".
+    if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
+        (rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (rc = Exec(db_,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                   "WITHOUT ROWID")) != SQLITE_OK) {
+        return FailOpen(rc);
+    }
+
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&upsert_,
+         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+         "excluded.value"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& s : statements) {
+        rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+        if (rc != SQLITE_OK) return FailOpen(rc);
+    }
+
+    sqlite3_stmt* select = nullptr;
+    if ((rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr)) != SQLITE_OK) {
+        return FailOpen(rc);
+    }
+    InMemoryStore loaded;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        if (!key) continue;
+        std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        // Anything this game could not have written (wide ints, reals, blobs) reads as absent
+        // and stays in the file untouched.
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+                if (number >= std::numeric_limits<std::int32_t>::min() &&
+                    number <= std::numeric_limits<std::int32_t>::max()) {
+                    loaded.SetInt(keyText, static_cast<std::int32_t>(number));
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                loaded.SetString(
+                    keyText, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return FailOpen(rc);
+
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    cache_ = std::move(loaded);
+    return std::nullopt;
+}
+
+std::optional<SqliteStore::OpenFailure> SqliteStore::FailOpen(int code) {
+    OpenFailure failure{code, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+    Close();
+    return failure;
+}
+
+void SqliteStore::Close() {
+    for (sqlite3_stmt** stmt : {&upsert_, &delete_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::int32_t SqliteStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    return cache_.GetInt(key, defaultValue);
+}
+
+std::string SqliteStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return cache_.GetString(key, defaultValue);
+}
+
+void SqliteStore::SetInt(const std::string& key, std::int32_t value) { Write(key, value); }
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+bool SqliteStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
+
+void SqliteStore::DeleteKey(const std::string& key) {
+    if (!cache_.HasKey(key)) return;
+    cache_.DeleteKey(key);
+    pending_[key] = std::nullopt;
+}
+
+std::vector<SettingsStore::Entry> SqliteStore::Entries() const { return cache_.Entries(); }
+
+void SqliteStore::Write(const std::string& key, Value value) {
+    // Games tend to re-store the same value every frame; that must not cost a transaction.
+    if (const Value* current = cache_.Find(key); current && *current == value) return;
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        cache_.SetInt(key, *number);
+    } else {
+        cache_.SetString(key, std::get<std::string>(value));
+    }
+    pending_[key] = std::move(value);
+}
+
+int SqliteStore::WriteRow(const std::string& key, const std::optional<Value>& value) {
+    if (!value) {
+        BindText(delete_, 1, key);
+        return StepAndReset(delete_);
+    }
+    BindText(upsert_, 1, key);
+    if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+        sqlite3_bind_int(upsert_, 2, *number);
+    } else {
+        BindText(upsert_, 2, std::get<std::string>(*value));
+    }
+    return StepAndReset(upsert_);
+}
+
+void SqliteStore::Commit() {
+    if (pending_.empty()) return;
+    if (!db_) {
+        pending_.clear();
+        return;
+    }
+
+    int rc = StepAndReset(begin_);
+    for (auto it = pending_.begin(); rc == SQLITE_DONE && it != pending_.end(); ++it) {
+        rc = WriteRow(it->first, it->second);
+    }
+    if (rc == SQLITE_DONE) rc = StepAndReset(commit_);
+
+    if (rc != SQLITE_DONE) {
+        // Keep every pending write; the next frame retries them all as one transaction again.
+        const std::string reason = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) StepAndReset(rollback_);
+        if (!commitFailing_) {
+            engine::Log::Error("Cannot save settings to " + path_ + " (" + reason +
+                               "); will keep retrying with the unsaved changes");
+        }
+        commitFailing_ = true;
+        return;
+    }
+    if (commitFailing_) engine::Log::Info("Settings saved to " + path_ + " again");
+    commitFailing_ = false;
+    pending_.clear();
+}
+
+}  // namespace platform

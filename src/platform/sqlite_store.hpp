@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/in_memory_store.hpp"
+#include "platform/settings_store.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Progress kept in <folder>/prefs.sqlite3. Reads come from a cache loaded once at open, so writes
+// are visible at once; the file only changes in Commit(), which writes everything since the last
+// commit as one transaction (a crash loses at most the uncommitted writes).
+class SqliteStore final : public SettingsStore {
+  public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // Creates `folder` with its parents if missing. Never throws: a file that is not a usable
+    // database is moved aside (never deleted) and a fresh one started; if no file can be used
+    // at all the store works in memory only. Each of those logs exactly one error line.
+    explicit SqliteStore(const std::string& folder);
+    static std::unique_ptr<SqliteStore> Open(const std::string& folder);
+
+    // Closes the file. Uncommitted writes are dropped, as in a crash: only Commit() saves.
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, std::int32_t value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    std::vector<Entry> Entries() const override;
+    void Commit() override;
+
+    // Where the file is (or would be, when working in memory only).
+    const std::string& Path() const { return path_; }
+    // False when no file could be used, so nothing will outlive the process.
+    bool IsPersistent() const { return db_ != nullptr; }
+
+  private:
+    struct OpenFailure {
+        int code;  // SQLite result code, to tell a damaged file from one that is merely busy
+        std::string reason;
+    };
+
+    std::optional<OpenFailure> TryOpen();
+    std::optional<OpenFailure> FailOpen(int code);
+    void Close();
+    void Write(const std::string& key, Value value);
+    int WriteRow(const std::string& key, const std::optional<Value>& value);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+
+    InMemoryStore cache_;
+    // Writes since the last successful commit, last one per key; nullopt marks a delete.
+    std::map<std::string, std::optional<Value>> pending_;
+    // Set while commits keep failing, so a stuck disk logs one line rather than one per frame.
+    bool commitFailing_ = false;
+};
+
+}  // namespace platform

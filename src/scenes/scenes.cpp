@@ -1,0 +1,120 @@
+#include "scenes/scenes.hpp"
+
+#include "engine/audio.hpp"
+#include "flow/bootstrap_controller.hpp"
+#include "flow/scene_catalogue.hpp"
+#include "menus/audio_controller.hpp"
+#include "menus/bg_music.hpp"
+#include "menus/profile_manager.hpp"
+#include "platform/services.hpp"
+#include "points/popup_panels.hpp"
+#include "scenes/case_scene.hpp"
+#include "scenes/panels.hpp"
+#include "scenes/ui_kit.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain::scenes {
+
+using engine::RectTransform;
+using state::GameState;
+using ui::Theme;
+
+void RegisterAll(engine::World& world) {
+    world.RegisterScene(SceneCatalogue::kBoot, BuildBoot);
+    world.RegisterScene(SceneCatalogue::kMainMenu, BuildMainMenu);
+    world.RegisterScene(SceneCatalogue::kLevelMenu, BuildLevelMenu);
+    world.RegisterScene(SceneCatalogue::kRate, BuildRate);
+    for (int k = 1; k <= SceneCatalogue::kCaseScenes; ++k)
+        world.RegisterScene("Episode" + std::to_string(k),
+                            [k](engine::World& w) { BuildCaseScreen(w, SceneCatalogue::CaseForScene(k)); });
+}
+
+void AddServices(engine::World& world) {
+    world.CreateObject("ProfileManager")->AddComponent<ProfileManager>();
+
+    engine::Object* audio = world.CreateObject("AudioController");
+    auto* source = audio->AddComponent<engine::AudioSource>();
+    audio->AddComponent<AudioController>()->source = source;
+
+    auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
+    panels->warningPanel = WarningPanelPrefab();
+    panels->ratePanel = RatePanelPrefab();
+}
+
+namespace {
+engine::Object* Backdrop(engine::World& world) {
+    engine::Object* canvas = ui::MakeCanvas(world);
+    ui::MakePanel(canvas, "background", RectTransform::Stretch(), Theme::kBackdrop);
+    return canvas;
+}
+
+void Title(engine::Object* canvas, const std::string& title, const std::string& subtitle) {
+    ui::MakeLabel(canvas, "txtTitle", title, RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}), Theme::kTitle,
+                  Theme::kLight);
+    ui::MakeLabel(canvas, "txtSubtitle", subtitle, RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
+                  Theme::kBody, Theme::kMuted);
+}
+
+// Opens the case "Current Level" names, as a play button does.
+void PlayCurrentCase(engine::World& world) {
+    platform::SettingsStore& store = platform::Services::Store();
+    if (store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0) {
+        if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
+        return;
+    }
+    int total = store.GetInt(GameState::kNumberOfLevels, GameState::kNumberOfLevelsDefaultPlay);
+    int current = store.GetInt(GameState::kCurrentLevel, GameState::kCurrentLevelDefaultPlay);
+    world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current) : SceneCatalogue::kLevelMenu);
+}
+}  // namespace
+
+void BuildBoot(engine::World& world) {
+    AddServices(world);
+
+    engine::Object* music = world.CreateObject("BGMusic");
+    auto* player = music->AddComponent<engine::AudioSource>();
+    player->clip = "audio/music.wav";
+    player->loop = true;
+    player->volume = 0.6f;
+    music->AddComponent<BGMusic>()->bgAudio = player;
+    world.KeepAcrossLoads(music);
+
+    engine::Object* canvas = Backdrop(world);
+    Title(canvas, "Detective Corvain", "Opening the case files...");
+    ui::MakePanel(canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {0, 80}, {260, 260}), Theme::kAccent, 130);
+
+    auto* boot = world.CreateObject("BootstrapController")->AddComponent<BootstrapController>();
+    // The first case: with any other start the fresh-install branch would re-seed every start.
+    boot->startLevel = GameState::kFirstCase;
+    boot->totalLevels = GameState::kLastCase;
+}
+
+void BuildMainMenu(engine::World& world) {
+    AddServices(world);
+    engine::Object* canvas = Backdrop(world);
+    Title(canvas, "Detective Corvain", "Main menu");
+    ui::MakeButton(canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
+                   [&world] { PlayCurrentCase(world); }, Theme::kInk);
+    ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
+                   Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kLevelMenu); });
+}
+
+void BuildLevelMenu(engine::World& world) {
+    AddServices(world);
+    engine::Object* canvas = Backdrop(world);
+    Title(canvas, "Case files", "The list of cases opens here");
+    ui::MakeButton(canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
+                   Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
+    ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
+                   Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kMainMenu); });
+}
+
+void BuildRate(engine::World& world) {
+    AddServices(world);
+    engine::Object* canvas = Backdrop(world);
+    Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
+    ui::MakeButton(canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
+                   Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
+}
+
+}  // namespace corvain::scenes

@@ -1,0 +1,48 @@
+#include "scenes/ui_kit.hpp"
+
+namespace corvain::ui {
+
+engine::Object* MakeCanvas(engine::World& world, const std::string& name) {
+    engine::Object* canvas = world.CreateObject(name);
+    canvas->layout = engine::RectTransform::Stretch();
+    canvas->AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::Object* MakePanel(engine::Object* parent, const std::string& name, const engine::RectTransform& layout,
+                          engine::Color color, float radius) {
+    engine::Object* panel = parent->GetWorld().CreateObject(name, parent);
+    panel->layout = layout;
+    auto* image = panel->AddComponent<engine::Image>();
+    image->color = color;
+    image->cornerRadius = radius;
+    return panel;
+}
+
+engine::Label* MakeLabel(engine::Object* parent, const std::string& name, const std::string& text,
+                         const engine::RectTransform& layout, int size, engine::Color color,
+                         engine::TextAlign align) {
+    engine::Object* object = parent->GetWorld().CreateObject(name, parent);
+    object->layout = layout;
+    auto* label = object->AddComponent<engine::Label>();
+    label->text = text;
+    label->fontSize = size;
+    label->maxSize = size;
+    label->bestFit = true;
+    label->color = color;
+    label->align = align;
+    return label;
+}
+
+engine::Button* MakeButton(engine::Object* parent, const std::string& name, const std::string& text,
+                           const engine::RectTransform& layout, engine::Color background,
+                           std::function<void()> onPress, engine::Color textColor) {
+    engine::Object* object = MakePanel(parent, name, layout, background, Theme::kRadius);
+    auto* button = object->AddComponent<engine::Button>();
+    if (onPress) button->AddListener(std::move(onPress));
+    if (!text.empty())
+        MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText, textColor);
+    return button;
+}
+
+}  // namespace corvain::ui

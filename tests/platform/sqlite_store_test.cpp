@@ -1,0 +1,236 @@
+#include "platform/sqlite_store.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/store_test_support.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using store_test::CountWalCommits;
+using store_test::ErrorWatch;
+using store_test::RawDb;
+using store_test::ReadFile;
+using store_test::TempFolder;
+
+class SqliteStoreFile : public ::testing::Test {
+  protected:
+    std::string DbPath() const { return folder_ / SqliteStore::kFileName; }
+    std::string WalPath() const { return DbPath() + "-wal"; }
+
+    TempFolder folder_;
+    ErrorWatch errors_;
+};
+
+TEST_F(SqliteStoreFile, CreatesMissingFoldersAndAnnouncesItsPath) {
+    const std::string nested = folder_ / "a/b c/d";
+    SqliteStore s(nested);
+    EXPECT_EQ(s.Path(), nested + "/prefs.sqlite3");
+    EXPECT_TRUE(s.IsPersistent());
+    EXPECT_TRUE(fs::is_regular_file(s.Path()));
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+TEST_F(SqliteStoreFile, FileHoldsTypedValuesUnderPlainTextKeysInWalMode) {
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    {
+        SqliteStore s(folder_.Path());
+        s.SetInt("Current Level", -12);
+        s.SetString("digits", "123");
+        s.SetInt(hostile, 1);
+        s.SetString("it's", "O'Brien");
+        s.Commit();
+    }
+    RawDb raw(DbPath());
+    EXPECT_EQ(raw.One("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.Rows("SELECT key, typeof(value), value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"Current Level|integer|-12", "digits|text|123", "it's|text|O'Brien",
+                                        hostile + "|integer|1"}));
+}
+
+TEST_F(SqliteStoreFile, WritesReachTheFileOnlyAtCommitAndAsOneTransaction) {
+    SqliteStore s(folder_.Path());
+    RawDb other(DbPath());
+    s.SetInt("Current Level", 4);
+    s.SetString("Player Name", "Ada");
+    s.SetInt("Episode 201 unlock", 1);
+    s.SetInt("Current Level", 5);  // only the last write of the frame matters
+    s.Commit();
+    const int commitsBefore = CountWalCommits(WalPath());
+
+    s.SetInt("Current Level", 6);
+    s.DeleteKey("Player Name");
+    for (int i = 0; i < 20; ++i) s.SetInt("Clue " + std::to_string(i), i);
+    EXPECT_EQ(s.GetInt("Current Level"), 6);  // the cache sees writes at once
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "5");
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "3");
+
+    s.Commit();
+    EXPECT_EQ(CountWalCommits(WalPath()), commitsBefore + 1);
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "6");
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs WHERE key = 'Player Name'"), "0");
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "22");
+}
+
+TEST_F(SqliteStoreFile, AFrameWithoutChangesLeavesTheFileAlone) {
+    SqliteStore s(folder_.Path());
+    s.SetInt("Current Level", 2);
+    s.SetString("Player Name", "Ada");
+    s.Commit();
+    RawDb other(DbPath());
+    const std::string version = other.One("PRAGMA data_version");
+    const std::string db = ReadFile(DbPath());
+    const std::string wal = ReadFile(WalPath());
+
+    s.Commit();
+    s.SetInt("Current Level", 2);  // same value again
+    s.SetString("Player Name", "Ada");
+    s.DeleteKey("never written");
+    s.Commit();
+    s.Commit();
+
+    EXPECT_EQ(other.One("PRAGMA data_version"), version);
+    EXPECT_EQ(ReadFile(DbPath()), db);
+    EXPECT_EQ(ReadFile(WalPath()), wal);
+
+    // The probe does notice a real change.
+    s.SetInt("Current Level", 3);
+    s.Commit();
+    EXPECT_NE(other.One("PRAGMA data_version"), version);
+}
+
+TEST_F(SqliteStoreFile, ABlockedCommitKeepsItsWritesForTheNextOne) {
+    SqliteStore s(folder_.Path());
+    RawDb other(DbPath());
+    other.Exec("BEGIN IMMEDIATE");  // another writer holds the lock
+
+    s.SetInt("a", 1);
+    s.SetString("b", "two");
+    s.Commit();
+    s.SetInt("c", 3);
+    s.Commit();
+    EXPECT_EQ(errors_.Errors().size(), 1u) << "one line for the stuck disk, not one per frame";
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "0");
+    EXPECT_EQ(s.GetString("b"), "two");
+
+    other.Exec("ROLLBACK");
+    const int commitsBefore = CountWalCommits(WalPath());
+    s.Commit();
+    EXPECT_EQ(CountWalCommits(WalPath()), commitsBefore + 1);
+    EXPECT_EQ(other.Rows("SELECT key FROM prefs ORDER BY key"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+}
+
+TEST_F(SqliteStoreFile, ACrashLosesOnlyTheUncommittedWrites) {
+    const std::string path = folder_.Path();
+    EXPECT_EXIT(
+        {
+            SqliteStore s(path);
+            s.SetInt("saved", 1);
+            s.SetString("saved too", "yes");
+            s.Commit();
+            s.SetInt("saved", 2);
+            s.SetInt("unsaved", 3);
+            s.DeleteKey("saved too");
+            std::_Exit(0);  // no destructors, no final commit
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("saved"), 1);
+    EXPECT_EQ(s.GetString("saved too"), "yes");
+    EXPECT_FALSE(s.HasKey("unsaved"));
+}
+
+TEST_F(SqliteStoreFile, ValuesThisGameCannotHoldReadAsAbsentAndStayInTheFile) {
+    {
+        RawDb raw(DbPath());
+        raw.Exec(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES('wide', 4294967296), ('low', -2147483649), ('real', 1.5),"
+            "('blob', x'00ff'), ('fits', -2147483648)");
+    }
+    {
+        SqliteStore s(folder_.Path());
+        for (const char* key : {"wide", "low", "real", "blob"}) {
+            EXPECT_FALSE(s.HasKey(key)) << key;
+            EXPECT_EQ(s.GetInt(key, 7), 7) << key;
+            EXPECT_EQ(s.GetString(key, "d"), "d") << key;
+        }
+        EXPECT_EQ(s.GetInt("fits"), std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(s.Entries().size(), 1u);
+        s.SetInt("other", 1);
+        s.DeleteKey("wide");  // the game cannot see it, so it cannot remove it either
+        s.Commit();
+    }
+    RawDb raw(DbPath());
+    EXPECT_EQ(
+        raw.Rows("SELECT key, typeof(value), value FROM prefs WHERE key IN ('wide', 'low', 'real') "
+                 "ORDER BY key"),
+        (std::vector<std::string>{"low|integer|-2147483649", "real|real|1.5", "wide|integer|4294967296"}));
+    EXPECT_EQ(raw.One("SELECT hex(value) FROM prefs WHERE key = 'blob'"), "00FF");
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+TEST_F(SqliteStoreFile, AnUnusableFolderLeavesAWorkingInMemoryStore) {
+    store_test::WriteFile(folder_ / "plain-file", "not a folder");
+    SqliteStore s(folder_ / "plain-file/data");
+    EXPECT_FALSE(s.IsPersistent());
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_NE(errors_.Errors()[0].find(folder_ / "plain-file/data"), std::string::npos);
+
+    s.SetInt("Current Level", 3);
+    s.SetString("Player Name", "Ada");
+    s.Commit();
+    s.DeleteKey("Player Name");
+    s.Commit();
+    EXPECT_EQ(s.GetInt("Current Level"), 3);
+    EXPECT_FALSE(s.HasKey("Player Name"));
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+}
+
+TEST_F(SqliteStoreFile, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
+    const std::string locked = folder_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+
+    SqliteStore s(locked);
+    EXPECT_FALSE(s.IsPersistent());
+    s.SetInt("Current Level", 3);
+    s.Commit();
+    EXPECT_EQ(s.GetInt("Current Level"), 3);
+    ASSERT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_NE(errors_.Errors()[0].find(s.Path()), std::string::npos);
+}
+
+TEST_F(SqliteStoreFile, AWriteProtectedFileIsLeftAloneAndTheStoreWorksInMemory) {
+    {
+        SqliteStore s(folder_.Path());
+        s.SetInt("Current Level", 5);
+        s.Commit();
+    }
+    fs::permissions(DbPath(), fs::perms::owner_read);
+    if (access(DbPath().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+    const std::string before = ReadFile(DbPath());
+
+    SqliteStore s(folder_.Path());
+    EXPECT_FALSE(s.IsPersistent());
+    s.SetInt("Current Level", 6);
+    s.Commit();
+    EXPECT_EQ(s.GetInt("Current Level"), 6);
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+    EXPECT_EQ(ReadFile(DbPath()), before);
+    EXPECT_TRUE(store_test::NamesStartingWith(folder_.Path(), "prefs.sqlite3.corrupt").empty());
+}
+
+}  // namespace
+}  // namespace platform
