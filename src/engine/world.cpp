@@ -123,7 +123,9 @@ std::vector<Object*> World::Roots() const {
     return out;
 }
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneBuilder builder, SceneCheck check) {
+    scenes_[name] = {std::move(builder), std::move(check)};
+}
 
 void World::LoadScene(const std::string& name) {
     if (!scenes_.contains(name)) {
@@ -142,12 +144,14 @@ void World::ApplySceneLoad() {
     if (pendingScene_.empty()) return;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
+    const SceneEntry& entry = scenes_.at(name);
+    if (entry.check && !entry.check()) return;
     while (sceneRoot_->ChildCount() > 0) DestroyNow(sceneRoot_->Child(sceneRoot_->ChildCount() - 1));
     activeScene_ = name;
     pressed_.Reset();
     Log::Info("load scene " + name);
     BeginBatch();
-    scenes_.at(name)(*this);
+    entry.build(*this);
     EndBatch();
 }
 

@@ -53,7 +53,10 @@ public:
     // Scenes. LoadScene takes effect at the end of the frame; an unknown name logs an error
     // and keeps the current scene.
     using SceneBuilder = std::function<void(World&)>;
-    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // A scene may come with a check, run before the current scene is torn down; when it fails
+    // (and logs why) the load is dropped and the current scene stays.
+    using SceneCheck = std::function<bool()>;
+    void RegisterScene(const std::string& name, SceneBuilder builder, SceneCheck check = {});
     bool HasScene(const std::string& name) const { return scenes_.contains(name); }
     void LoadScene(const std::string& name);
     // Builds a scene right away (start-up, tests).
@@ -146,7 +149,11 @@ private:
     std::vector<Ref<Component>> pendingCreate_;
     int batch_ = 0;
 
-    std::map<std::string, SceneBuilder> scenes_;
+    struct SceneEntry {
+        SceneBuilder build;
+        SceneCheck check;
+    };
+    std::map<std::string, SceneEntry> scenes_;
     std::string activeScene_;
     std::string pendingScene_;
 

@@ -1,13 +1,118 @@
 #include "scenes/case_scene.hpp"
 
+#include "caseplay/gameplay_controller.hpp"
+#include "caseplay/type_lines.hpp"
+#include "flow/load_scene.hpp"
+#include "flow/next_level_panel.hpp"
+#include "scenes/case_furniture.hpp"
+#include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace corvain::scenes {
 
-void BuildCaseScreen(engine::World& world, int caseNumber) {
+using engine::RectTransform;
+using ui::Theme;
+
+namespace {
+
+// The upper half of a page: the case's title card, or the page's picture.
+void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
+                 int pageCount) {
+    if (!picture.empty()) {
+        engine::Object* frame =
+            ui::MakePanel(page, "picture", RectTransform::Stretch(84, 930, 84, 330), Theme::kPaper, Theme::kRadius);
+        frame->GetComponent<engine::Image>()->picture = picture;
+    } else {
+        ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
+                      Theme::kTitle, Theme::kLight);
+        ui::MakePanel(page, "rule", RectTransform::Box({0.5f, 1}, {0, -650}, {240, 8}), Theme::kAccent, 4);
+    }
+    ui::MakeLabel(page, "pageNumber",
+                  "Page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount),
+                  RectTransform::Box({0.5f, 0}, {0, 930}, {600, 70}), Theme::kSmall, Theme::kMuted);
+}
+
+}  // namespace
+
+void BuildCaseScreen(engine::World& world, const CaseFile& content) {
+    AddServices(world);
     engine::Object* canvas = ui::MakeCanvas(world);
-    engine::Object* screen = ui::MakePanel(canvas, "GameScreen", engine::RectTransform::Stretch(), ui::Theme::kBackdrop);
-    ui::MakeLabel(screen, "txt-Progress", std::to_string(caseNumber), engine::RectTransform::Box({0.5f, 1}, {0, -200}, {400, 100}), 50, ui::Theme::kLight);
+    auto* game = world.CreateObject("GameplayController", canvas)->AddComponent<GameplayController>();
+    game->rightColor = Theme::kRight;
+    game->wrongColor = Theme::kWrong;
+
+    engine::Object* screen = world.CreateObject("GameScreen", canvas);
+    screen->layout = RectTransform::Stretch();
+    ui::MakePanel(screen, "background", RectTransform::Stretch(), Theme::kBackdrop);
+
+    engine::Object* badge =
+        ui::MakePanel(screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
+    ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
+
+    int pageCount = static_cast<int>(content.pages.size()) + 1;
+    for (int i = 0; i < pageCount - 1; ++i) {
+        engine::Object* page = world.CreateObject("page-" + std::to_string(i + 1), screen);
+        page->layout = RectTransform::Stretch();
+        const CaseFile::Page& source = content.pages[i];
+        engine::Label* text =
+            ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk, engine::TextAlign::TopLeft);
+        auto* typer = text->GetObject().AddComponent<TypeLines>();
+        auto* binding = text->GetObject().AddComponent<PageTyping>();
+        binding->typeLines = typer;
+        binding->story = source.text;
+        PageHeading(page, content, source.picture, i + 1, pageCount);
+        page->SetActive(i == 0);
+        game->riddleText.push_back(page);
+    }
+
+    engine::Object* question = world.CreateObject("page-" + std::to_string(pageCount), screen);
+    question->layout = RectTransform::Stretch();
+    ui::MakeLabel(question, "question", content.question, RectTransform::Box({0.5f, 1}, {0, -420}, {920, 300}),
+                  Theme::kHeading, Theme::kLight);
+    engine::Object* options = ui::MakePanel(question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640),
+                                            engine::Color{0, 0, 0, 0});
+    options->GetComponent<engine::Image>()->blocksTaps = false;
+    game->optionsPanel = options;
+    const float slot = 230;
+    float top = -20 - (4 - static_cast<float>(content.options.size())) * slot / 2;
+    for (std::size_t i = 0; i < content.options.size(); ++i) {
+        engine::Button* option = ui::MakeButton(
+            options, "option-" + std::to_string(i + 1), content.options[i],
+            RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 190}),
+            Theme::kOption, [] {
+                if (GameplayController* g = GameplayController::instance.Get()) g->OnOptionPressed();
+            },
+            Theme::kInk);
+        if (static_cast<int>(i) == content.rightOption) game->rightAnswer = &option->GetObject();
+    }
+    question->SetActive(pageCount == 1);
+    game->riddleText.push_back(question);
+
+    engine::Object* finished = ui::MakePanel(screen, "levelComplete", RectTransform::Stretch(), engine::Color{0, 0, 0, 0});
+    finished->GetComponent<engine::Image>()->blocksTaps = false;
+    engine::Object* solution = world.CreateObject("solution", finished);
+    solution->layout = RectTransform::Stretch();
+    ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody, Theme::kInk,
+                  engine::TextAlign::TopLeft);
+    ui::MakeLabel(finished, "heading", "Case solved", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
+                  Theme::kTitle, Theme::kLight);
+    ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
+                  Theme::kBody, Theme::kMuted);
+    auto* panel = finished->AddComponent<NextLevelPanel>();
+    panel->playBtn = &ui::MakeButton(finished, "btnContinue", "Next case",
+                                     RectTransform::Box({0.5f, 0}, {0, 180}, {560, 150}), Theme::kAccent,
+                                     [panel] { panel->Continue(); }, Theme::kInk)
+                          ->GetObject();
+    ui::MakeButton(finished, "btnHome", "Home", RectTransform::Box({0, 0}, {150, 180}, {220, 130}), Theme::kButton,
+                   [panel] { panel->GoToHome(); });
+    ui::MakeButton(finished, "btnLevels", "Cases", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
+                   Theme::kButton, [panel] { panel->GoToLevels(); });
+    game->levelComplete = finished;
+
+    auto* furniture = world.CreateObject("LoadScene", canvas)->AddComponent<LoadScene>();
+    furniture->movement = MovementBarPrefab();
+    furniture->header = HeaderPrefab();
+    furniture->textBorder = TextBorderPrefab();
 }
 
 }  // namespace corvain::scenes

@@ -1,5 +1,8 @@
 #include "scenes/scenes.hpp"
 
+#include <memory>
+#include <optional>
+
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/scene_catalogue.hpp"
@@ -7,6 +10,7 @@
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
 #include "scenes/case_scene.hpp"
 #include "scenes/panels.hpp"
@@ -24,9 +28,16 @@ void RegisterAll(engine::World& world) {
     world.RegisterScene(SceneCatalogue::kMainMenu, BuildMainMenu);
     world.RegisterScene(SceneCatalogue::kLevelMenu, BuildLevelMenu);
     world.RegisterScene(SceneCatalogue::kRate, BuildRate);
-    for (int k = 1; k <= SceneCatalogue::kCaseScenes; ++k)
-        world.RegisterScene("Episode" + std::to_string(k),
-                            [k](engine::World& w) { BuildCaseScreen(w, SceneCatalogue::CaseForScene(k)); });
+    for (int k = 1; k <= SceneCatalogue::kCaseScenes; ++k) {
+        // The file is read and checked before the current screen goes, so a bad file keeps it.
+        auto content = std::make_shared<std::optional<CaseFile>>();
+        world.RegisterScene(
+            "Episode" + std::to_string(k), [content](engine::World& w) { BuildCaseScreen(w, **content); },
+            [content, k] {
+                *content = CaseFile::Load(SceneCatalogue::CaseForScene(k));
+                return content->has_value();
+            });
+    }
 }
 
 void AddServices(engine::World& world) {
@@ -35,6 +46,8 @@ void AddServices(engine::World& world) {
     engine::Object* audio = world.CreateObject("AudioController");
     auto* source = audio->AddComponent<engine::AudioSource>();
     audio->AddComponent<AudioController>()->source = source;
+
+    world.CreateObject("PointsLedger")->AddComponent<PointsLedger>();
 
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
     panels->warningPanel = WarningPanelPrefab();

@@ -1,0 +1,83 @@
+#include "caseplay/case_file.hpp"
+
+#include <pugixml.hpp>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+
+namespace corvain {
+
+namespace {
+std::string Trimmed(const char* text) {
+    std::string s = text;
+    std::size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    std::size_t last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+}  // namespace
+
+std::string CaseFile::PathFor(int caseNumber) { return "cases/case-" + std::to_string(caseNumber) + ".xml"; }
+
+std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        error = std::string("not valid XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.child("case");
+    if (!root) {
+        error = "the root element is not <case>";
+        return std::nullopt;
+    }
+    CaseFile c;
+    c.number = root.attribute("number").as_int(0);
+    c.title = Trimmed(root.attribute("title").value());
+    for (pugi::xml_node page : root.children("page")) {
+        std::string text = Trimmed(page.child_value());
+        if (text.empty()) {
+            error = "a page has no text";
+            return std::nullopt;
+        }
+        c.pages.push_back({text, page.attribute("picture").value()});
+    }
+    c.question = Trimmed(root.child("question").child_value());
+    int rightCount = 0;
+    for (pugi::xml_node option : root.children("option")) {
+        if (option.attribute("right").as_bool(false)) {
+            c.rightOption = static_cast<int>(c.options.size());
+            ++rightCount;
+        }
+        c.options.push_back(Trimmed(option.child_value()));
+    }
+    c.solution = Trimmed(root.child("solution").child_value());
+
+    if (c.number <= 0) error = "the case has no number";
+    else if (c.pages.empty()) error = "the case has no story page";
+    else if (c.question.empty()) error = "the case has no question";
+    else if (c.options.size() < 2 || c.options.size() > 4)
+        error = "a case needs 2 to 4 options, this one has " + std::to_string(c.options.size());
+    else if (rightCount != 1)
+        error = "exactly one option must be right, " + std::to_string(rightCount) + " are";
+    else if (c.solution.empty()) error = "the case has no solution";
+    if (!error.empty()) return std::nullopt;
+    return c;
+}
+
+std::optional<CaseFile> CaseFile::Load(int caseNumber) {
+    std::string path = PathFor(caseNumber);
+    auto text = engine::Resources::ReadText(path);
+    std::string error;
+    std::optional<CaseFile> c;
+    if (!text) {
+        error = "the file is missing";
+    } else if ((c = Parse(*text, error)) && c->number != caseNumber) {
+        error = "it holds case " + std::to_string(c->number) + ", not " + std::to_string(caseNumber);
+        c.reset();
+    }
+    if (!c) engine::Log::Error("Case file " + engine::Resources::PathOf(path) + ": " + error);
+    return c;
+}
+
+}  // namespace corvain

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvain {
+
+// One case as its file under assets/cases/ tells it.
+struct CaseFile {
+    struct Page {
+        std::string text;
+        std::string picture;  // path under assets/, may be empty
+    };
+    int number = 0;
+    std::string title;
+    std::vector<Page> pages;  // the story pages, before the question
+    std::string question;
+    std::vector<std::string> options;
+    int rightOption = 0;  // index into options
+    std::string solution;
+
+    static std::string PathFor(int caseNumber);  // "cases/case-201.xml"
+    // Parses a case from XML text; on a problem returns nothing and says what in `error`.
+    static std::optional<CaseFile> Parse(const std::string& xml, std::string& error);
+    // Reads the case's file; on a problem logs one error line naming the file.
+    static std::optional<CaseFile> Load(int caseNumber);
+};
+
+}  // namespace corvain

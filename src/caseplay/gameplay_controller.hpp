@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+
+namespace corvain {
+
+// Runs one case screen: page turning, answers, try again, show answer and the way on.
+class GameplayController : public engine::Component {
+public:
+    static engine::Ref<GameplayController> instance;
+
+    engine::Object* rightAnswer = nullptr;
+    engine::Object* levelComplete = nullptr;
+    engine::Object* optionsPanel = nullptr;
+    engine::Object* showAnswerButton = nullptr;
+    engine::Object* nextButton = nullptr;
+    engine::Object* backButton = nullptr;
+    engine::Object* tryAgainButton = nullptr;
+    std::vector<engine::Object*> riddleText;
+    engine::Object* greedyGameCentre = nullptr;
+    engine::Object* greedyGameBack = nullptr;
+    engine::Object* greedyGameNext = nullptr;
+    int textCount = 0;
+    int currentTextNumber = 0;
+    int currentLevel = 0;
+    std::vector<int> rateLevels;
+    bool adShown = false;
+    // How an answered option is coloured (scene data).
+    engine::Color rightColor{0, 255, 0, 255};
+    engine::Color wrongColor{255, 0, 0, 255};
+
+    void ShowNext();
+    void ShowPrevious();
+    void OnOptionPressed();
+    void OnTryAgain();
+    void ShowAnswer();
+    void OnContinue();
+    void LoadNextLevel();
+    void OnBackBuuttonPressed();
+    void IncreaseNumberOfCompletedLevels();
+    void HideNextButton();
+    void ShowNextButton();
+    void HidegreedyNextButton();
+    void ShowgreedyNextButton();
+    void HideBackButton();
+    void ShowBackButton();
+
+    engine::Sequence InitializeButtons();
+    engine::Sequence ShowAd();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void LayOutTexts();
+    void ShowTextBorder(bool show);
+    void Finish();
+    bool OutOfPoints();
+};
+
+}  // namespace corvain

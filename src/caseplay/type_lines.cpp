@@ -1,0 +1,65 @@
+#include "caseplay/type_lines.hpp"
+
+#include "engine/log.hpp"
+#include "engine/object.hpp"
+#include "flow/singleton.hpp"
+
+namespace corvain {
+
+engine::Ref<TypeLines> TypeLines::instance;
+
+namespace {
+// Splits UTF-8 text into pieces of one UTF-16 code unit each: a character outside the basic
+// plane takes two steps, the first appending nothing visible yet.
+std::vector<std::string> CodeUnitSteps(const std::string& text) {
+    std::vector<std::string> steps;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        if (i + len > text.size()) len = text.size() - i;
+        if (len == 4) steps.emplace_back();
+        steps.push_back(text.substr(i, len));
+        i += len;
+    }
+    return steps;
+}
+}  // namespace
+
+void TypeLines::OnCreate() {
+    TakeSlotIfEmpty(this, instance);
+    txt = GetObject().GetComponent<engine::Label>();
+}
+
+void TypeLines::StartTyping(const std::string& text) {
+    txt = GetObject().GetComponent<engine::Label>();
+    story = text;
+    if (!routineRunning) StartSequence(TypeTextMeshPro());
+}
+
+void TypeLines::StopTyping() {
+    if (txt) txt->text = story;
+    StopSequences();
+}
+
+engine::Sequence TypeLines::TypeTextMeshPro() {
+    routineRunning = true;
+    engine::Log::Info("story" + story);
+    co_await engine::WaitSeconds{kFirstWait};
+    if (!txt) co_return;
+    txt->text.clear();
+    for (const std::string& step : CodeUnitSteps(story)) {
+        txt->text += step;
+        co_await engine::WaitSeconds{kPerCharacter};
+    }
+    routineRunning = false;
+}
+
+void PageTyping::OnShow() {
+    if (typeLines) typeLines->StartTyping(story);
+}
+
+void PageTyping::OnHide() {
+    if (typeLines) typeLines->StopTyping();
+}
+
+}  // namespace corvain

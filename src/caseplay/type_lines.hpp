@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+#include "engine/ui.hpp"
+
+namespace corvain {
+
+// Types a story into the label on its own object, one UTF-16 code unit every 0.07 s.
+class TypeLines : public engine::Component {
+public:
+    static engine::Ref<TypeLines> instance;
+    static constexpr double kFirstWait = 0.001;
+    static constexpr double kPerCharacter = 0.07;
+
+    bool routineRunning = false;
+    engine::Label* txt = nullptr;
+    std::string story;
+
+    void StartTyping(const std::string& text);
+    // Shows the whole story at once and ends a run in progress, so the remaining characters
+    // do not follow the full story.
+    void StopTyping();
+    engine::Sequence TypeTextMeshPro();
+
+protected:
+    void OnCreate() override;
+};
+
+// Binds a case page to its typewriter: typing starts when the page becomes visible and the
+// whole story stands once it is hidden, whichever typewriter holds the registration.
+class PageTyping : public engine::Component {
+public:
+    TypeLines* typeLines = nullptr;
+    std::string story;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+};
+
+}  // namespace corvain

@@ -1,0 +1,104 @@
+#include "flow/next_level_panel.hpp"
+
+#include <algorithm>
+
+#include "ads/ad_manager.hpp"
+#include "caseplay/gameplay_controller.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "flow/scene_catalogue.hpp"
+#include "menus/audio_controller.hpp"
+#include "platform/services.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+using state::GameState;
+
+engine::Ref<NextLevelPanel> NextLevelPanel::instance;
+
+namespace {
+void HideBanner() {
+    if (AdManager* ads = AdManager::Instance.Get()) ads->HideBanner();
+}
+void AskForInterstitial() {
+    if (AdManager* ads = AdManager::Instance.Get()) ads->ShowInterstitial();
+}
+}  // namespace
+
+void NextLevelPanel::OnCreate() {
+    instance = this;
+    GetObject().SetActive(false);
+    if (playBtn) playBtn->SetActive(false);
+}
+
+void NextLevelPanel::OnShow() {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    StartSequence(ShowPlayButton());
+}
+
+engine::Sequence NextLevelPanel::ShowPlayButton() {
+    co_await engine::WaitSeconds{1.0};
+    if (playBtn) playBtn->SetActive(true);
+}
+
+void NextLevelPanel::ShowNextLevelPanel() { GetObject().SetActive(true); }
+
+void NextLevelPanel::GoToHome() {
+    GetWorld().LoadScene(SceneCatalogue::kMainMenu);
+    HideBanner();
+    AskForInterstitial();
+}
+
+void NextLevelPanel::GoToLevels() {
+    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    HideBanner();
+    AskForInterstitial();
+}
+
+void NextLevelPanel::Continue() {
+    if (GameplayController* game = GameplayController::instance.Get()) game->LoadNextLevel();
+}
+
+void UIManager::OnCreate() {
+    if (playBtn) playBtn->SetActive(false);
+    rateLevels = {210, 225, 235};
+    StartSequence(ShowPlayButton());
+}
+
+engine::Sequence UIManager::ShowPlayButton() {
+    co_await engine::WaitSeconds{1.0};
+    if (playBtn) playBtn->SetActive(true);
+}
+
+void UIManager::GoToHome() {
+    engine::Log::Info("home");
+    GetWorld().LoadScene(SceneCatalogue::kMainMenu);
+}
+
+void UIManager::GoToLevels() {
+    engine::Log::Info("levels");
+    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+}
+
+void UIManager::Continue() {
+    platform::SettingsStore& store = platform::Services::Store();
+    int c = store.GetInt(GameState::kCurrentLevel, 0);
+    if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
+    bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), c) != rateLevels.end();
+    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
+        GetWorld().LoadScene(SceneCatalogue::kRate);
+    } else {
+        AskForInterstitial();
+        engine::Log::Info("current level" + std::to_string(c));
+        GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c ? SceneCatalogue::SceneForCase(c)
+                                                                              : SceneCatalogue::kLevelMenu);
+    }
+    HideBanner();
+}
+
+void NextLevel::GoToHome() { GetWorld().LoadScene(SceneCatalogue::kMainMenu); }
+void NextLevel::GoToLevels() { GetWorld().LoadScene(SceneCatalogue::kLevelMenu); }
+
+}  // namespace corvain

@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+
+namespace corvain {
+
+// The finished-case panel of the case screen: continue (shown after a second), episode list, home.
+class NextLevelPanel : public engine::Component {
+public:
+    static engine::Ref<NextLevelPanel> instance;
+    engine::Object* playBtn = nullptr;
+
+    void ShowNextLevelPanel();
+    void GoToHome();
+    void GoToLevels();
+    void Continue();
+    engine::Sequence ShowPlayButton();
+
+protected:
+    void OnCreate() override;
+    void OnShow() override;
+
+private:
+    bool shownOnce_ = false;
+};
+
+// A stand-alone finished panel that works from the stored progress alone and offers the
+// full-screen rating prompt before its own rate cases.
+class UIManager : public engine::Component {
+public:
+    engine::Object* playBtn = nullptr;
+    std::vector<int> rateLevels;
+
+    void GoToHome();
+    void GoToLevels();
+    void Continue();
+    engine::Sequence ShowPlayButton();
+
+protected:
+    void OnCreate() override;
+};
+
+// The bare variant: home and episode list only.
+class NextLevel : public engine::Component {
+public:
+    void GoToHome();
+    void GoToLevels();
+    void Continue() {}
+};
+
+}  // namespace corvain

@@ -1,0 +1,118 @@
+#include "points/header_script.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "caseplay/gameplay_controller.hpp"
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "flow/scene_catalogue.hpp"
+#include "flow/singleton.hpp"
+#include "menus/audio_controller.hpp"
+#include "platform/services.hpp"
+#include "points/points_ledger.hpp"
+#include "points/popup_panels.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+using state::GameState;
+
+engine::Ref<HeaderScript> HeaderScript::instance;
+int HeaderScript::points = 0;
+engine::Ref<DetectivePoints> DetectivePoints::instance;
+int DetectivePoints::points = 0;
+
+namespace {
+void PlayClick() {
+    if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
+}
+}  // namespace
+
+void HeaderScript::OnCreate() {
+    TakeSlotIfEmpty(this, instance);
+    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
+}
+
+void HeaderScript::OnStart() {
+    if (pointsText) pointsText->text = std::to_string(points);
+    if (levelNumberText) {
+        GameplayController* game = GameplayController::instance.Get();
+        int level = game ? game->currentLevel : 0;
+        levelNumberText->text = std::to_string(level) + " / " +
+                                std::to_string(platform::Services::Store().GetInt(GameState::kNumberOfLevels, 0));
+    }
+}
+
+void HeaderScript::OnFrame() {
+    platform::SettingsStore& store = platform::Services::Store();
+    if (pointsText) pointsText->text = std::to_string(store.GetInt(GameState::kPoints, points));
+    points = store.GetInt(GameState::kPoints, points);
+}
+
+void HeaderScript::AddPoints(int newPoints) {
+    engine::Log::Info("add points " + std::to_string(newPoints));
+    UpdatePoints(newPoints, "add");
+}
+
+void HeaderScript::RemovePoints(int newPoints) { UpdatePoints(newPoints, "remove"); }
+
+void HeaderScript::UpdatePoints(int pointsChange, const std::string& operation) {
+    PointsLedger::Request(pointsChange, operation);
+}
+
+void HeaderScript::OnPointsAnimationComplete() {
+    if (!pointChangeText) return;
+    pointChangeText->color = engine::Color{255, 255, 255, 255};
+    pointChangeText->GetObject().SetLocalPosition({0, -144});
+}
+
+void HeaderScript::OpenLevelScreen() {
+    if (AdManager* ads = AdManager::Instance.Get()) ads->RequestNativeAdLevelMenu();
+    PlayClick();
+    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    if (AdManager* ads = AdManager::Instance.Get()) ads->HideBanner();
+}
+
+void HeaderScript::OpenShopMenu() { OpenShopPanel(); }
+
+void HeaderScript::OpenShopPanel() {
+    PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
+}
+
+void HeaderScript::CloseShopPanel() {
+    PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
+}
+
+void DetectivePoints::OnCreate() { instance = this; }
+
+void DetectivePoints::OnStart() {
+    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
+    if (pointsText) pointsText->text = std::to_string(points);
+}
+
+void DetectivePoints::RemovePoints(int newPoints) {
+    points -= newPoints;
+    if (points < 0) {
+        points = 0;
+    } else if (points >= 1 && points <= 7) {
+        if (AdManager* ads = AdManager::Instance.Get()) ads->RequestRewarded();
+    }
+}
+
+void DetectivePoints::OpenShopPanel() {
+    PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
+}
+
+void DetectivePoints::CloseShopPanel() {
+    PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
+}
+
+void DetectivePoints::WatchAD() {
+    engine::Log::Info("show rewarded");
+    if (AdManager* ads = AdManager::Instance.Get()) ads->ShowRewarded();
+}
+
+}  // namespace corvain

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/ui.hpp"
+
+namespace corvain {
+
+// The points header on every case screen: shows the balance, keeps the in-memory balance the
+// out-of-points gates read, and offers the episode-list and shop buttons.
+class HeaderScript : public engine::Component {
+public:
+    static engine::Ref<HeaderScript> instance;
+    static int points;
+
+    engine::Label* pointsText = nullptr;
+    engine::Label* pointChangeText = nullptr;
+    engine::Label* levelNumberText = nullptr;  // optional
+
+    void AddPoints(int newPoints);
+    void RemovePoints(int newPoints);
+    int GetPoints() const { return points; }
+    // Applied one second later in real time; the ledger owns the wait.
+    void UpdatePoints(int pointsChange, const std::string& operation);
+    void OnPointsAnimationComplete();
+    void OpenLevelScreen();
+    void OpenShopMenu();
+    void OpenShopPanel();
+    void CloseShopPanel();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+// A simpler points label: reads the balance once when its screen opens.
+class DetectivePoints : public engine::Component {
+public:
+    static engine::Ref<DetectivePoints> instance;
+    static int points;
+    engine::Label* pointsText = nullptr;
+
+    void AddPoints(int newPoints) { points += newPoints; }
+    int GetPoints() const { return points; }
+    void RemovePoints(int newPoints);
+    void OpenShopPanel();
+    void CloseShopPanel();
+    void WatchAD();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace corvain

@@ -1,0 +1,85 @@
+#include "scenes/case_furniture.hpp"
+
+#include "caseplay/movement_script.hpp"
+#include "points/header_script.hpp"
+#include "scenes/ui_kit.hpp"
+
+namespace corvain::scenes {
+
+using engine::RectTransform;
+using ui::Theme;
+
+engine::Prefab MovementBarPrefab() {
+    return {"movementBar", [](engine::Object& root) {
+                root.layout = RectTransform::Stretch();
+                root.layout.anchorMax = {1, 0};
+                root.layout.offsetMax = {0, 300};
+                auto* bar = root.AddComponent<MovementScript>();
+                auto button = [&](const char* name, const char* text, float x, float width, engine::Color color,
+                                  void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
+                    return &ui::MakeButton(&root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
+                                           color, [bar, action] { (bar->*action)(); }, textColor)
+                                ->GetObject();
+                };
+                bar->backButton = button("btnBack", "Back", -330, 340, Theme::kButton, &MovementScript::Back);
+                bar->nextButton =
+                    button("btnNext", "Next", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
+                bar->showAnswerButton = button("btnShowAnswer", "Show answer (-1)", -250, 480, Theme::kButton,
+                                               &MovementScript::Answer);
+                bar->tryAgainButton =
+                    button("btnTryAgain", "Try again", 250, 480, Theme::kAccent, &MovementScript::TryAgain, Theme::kInk);
+                bar->showAnswerButton->SetActive(false);
+                bar->tryAgainButton->SetActive(false);
+                // Native ad slots: empty until the ad service fills them.
+                auto slot = [&](const char* name, float x, bool shown) {
+                    engine::Object* o = root.GetWorld().CreateObject(name, &root);
+                    o->layout = RectTransform::Box({0.5f, 0}, {x, 150}, {340, 150});
+                    o->SetActive(shown);
+                    return o;
+                };
+                bar->greedyGameBack = slot("nativeBack", -330, true);
+                bar->greedyGameCentre = slot("nativeCentre", 0, false);
+                bar->greedyGameNext = slot("nativeNext", 330, false);
+            }};
+}
+
+engine::Prefab HeaderPrefab() {
+    return {"header", [](engine::Object& root) {
+                root.layout = RectTransform::Stretch();
+                root.layout.anchorMin = {0, 1};
+                root.layout.offsetMin = {0, -170};
+                auto* background = root.AddComponent<engine::Image>();
+                background->color = Theme::kBar;
+                auto* header = root.AddComponent<HeaderScript>();
+                ui::MakeButton(&root, "btnEpisodes", "Cases", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
+                               Theme::kButton, [header] { header->OpenLevelScreen(); });
+                header->levelNumberText = ui::MakeLabel(&root, "levelNumber", "",
+                                                        RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
+                                                        Theme::kBody, Theme::kMuted);
+                engine::Object* purse =
+                    ui::MakePanel(&root, "purse", RectTransform::Box({1, 0.5f}, {-300, 0}, {200, 110}), Theme::kBackdrop,
+                                  55);
+                ui::MakePanel(purse, "coin", RectTransform::Box({0, 0.5f}, {55, 0}, {70, 70}), Theme::kAccent, 35);
+                header->pointsText =
+                    ui::MakeLabel(purse, "txtPoints", "", RectTransform::Box({0, 0.5f}, {135, 0}, {110, 100}),
+                                  Theme::kHeading, Theme::kLight);
+                header->pointChangeText = ui::MakeLabel(&root, "pointChange", "",
+                                                        RectTransform::Box({1, 0.5f}, {-300, -144}, {200, 80}),
+                                                        Theme::kSmall, Theme::kAccent);
+                header->pointChangeText->GetObject().SetActive(false);
+                ui::MakeButton(&root, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-100, 0}, {120, 110}),
+                               Theme::kAccent, [header] { header->OpenShopMenu(); }, Theme::kInk);
+            }};
+}
+
+engine::Prefab TextBorderPrefab() {
+    return {"textBorder", [](engine::Object& root) {
+                root.layout = RectTransform::Stretch(84, 330, 84, 1050);
+                auto* card = root.AddComponent<engine::Image>();
+                card->color = Theme::kPaper;
+                card->cornerRadius = Theme::kRadius;
+                card->blocksTaps = false;
+            }};
+}
+
+}  // namespace corvain::scenes
