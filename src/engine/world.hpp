@@ -14,10 +14,11 @@
 #include "engine/object.hpp"
 #include "engine/prefab.hpp"
 #include "engine/sequence.hpp"
+#include "engine/ui.hpp"
 
 namespace engine {
 
-class Selectable;
+
 
 // The engine: the scene tree, scenes by name, the frame loop with its two clocks, timed work,
 // app hooks, input, the selected control and the audio device. Back-ends drive it; nothing in
@@ -43,12 +44,16 @@ public:
     // First live component of type T anywhere (hidden objects too).
     template <class T>
     T* FindAnyComponent() const {
-        for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+        for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
             if (T* t = root->FindComponentInChildren<T>(true)) return t;
         return nullptr;
     }
     Object* FirstCanvas() const;
-    std::vector<Object*> Roots() const;  // scene roots, then kept roots
+    std::vector<Object*> Roots() const;  // scene roots, then kept roots, then overlay roots
+
+    // Parent for what platform stand-ins show above every screen (test ads, banners): drawn
+    // last, hit first, and kept across loads. Create children with CreateObject(name, Overlay()).
+    Object* Overlay() const { return overlayRoot_.get(); }
 
     // Scenes. LoadScene takes effect at the end of the frame; an unknown name logs an error
     // and keeps the current scene.
@@ -100,6 +105,10 @@ public:
     void QueuePress(Selectable* control);
     // Topmost visible interactable control under a reference-canvas point, or nullptr.
     Selectable* HitTest(Vec2 canvasPoint) const;
+    // The control the held pointer went down on (drawn pressed), or nullptr.
+    Selectable* PressedControl() const { return pressed_.Get(); }
+    // A drag took the pointer over (a scroll view moved): its release presses nothing.
+    void CancelPointerPress() { pressed_.Reset(); }
 
     // Screen in pixels; the reference canvas is scaled to fit and centred.
     Vec2 ScreenSize() const { return screenSize_; }
@@ -144,6 +153,7 @@ private:
 
     std::unique_ptr<Object> sceneRoot_;
     std::unique_ptr<Object> keptRoot_;
+    std::unique_ptr<Object> overlayRoot_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<Ref<Component>> pendingCreate_;

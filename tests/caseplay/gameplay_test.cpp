@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "ads/ad_manager.hpp"
+#include "caseplay/gameplay_controller.hpp"
+#include "engine/ui.hpp"
+#include "points/header_script.hpp"
+#include "support/game_fixture.hpp"
+
+namespace corvain::testing {
+namespace {
+
+// A case screen reached through the boot screen, with the ad facade present so its requests
+// show in the log.
+class CaseScreen : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        store->SetInt("Episode 201 unlock", 1);
+        store->SetInt("Number of levels", 400);
+        store->SetInt("points", 5);
+    }
+    void Start(int n) {
+        game->Start();
+        world().CreateObject("AdManager")->AddComponent<AdManager>();
+        OpenCase(n);
+    }
+    GameplayController& Game() { return *GameplayController::instance.Get(); }
+    void ToQuestion() {
+        while (!Visible("option-1")) Press("btnNext");
+    }
+    engine::Color OptionColour(const std::string& name) {
+        return Game().optionsPanel->FindDescendant(name, false)->GetComponent<engine::Image>()->color;
+    }
+    std::optional<int> Key(const std::string& key) {
+        if (!store->HasKey(key)) return std::nullopt;
+        return store->GetInt(key);
+    }
+};
+
+struct Slots {
+    bool back, next, backSlot, centreSlot, nextSlot;
+};
+
+TEST_F(CaseScreen, TheControlsAndNativeSlotsFollowThePage) {
+    Start(201);  // four story pages and the question
+    auto expect = [&](const char* where, Slots s) {
+        EXPECT_EQ(Visible("btnBack"), s.back) << where;
+        EXPECT_EQ(Visible("btnNext"), s.next) << where;
+        EXPECT_EQ(Visible("nativeBack"), s.backSlot) << where;
+        EXPECT_EQ(Visible("nativeCentre"), s.centreSlot) << where;
+        EXPECT_EQ(Visible("nativeNext"), s.nextSlot) << where;
+    };
+    expect("first page", {false, true, true, false, false});
+    Press("btnNext");
+    expect("second page", {true, true, false, true, false});
+    Press("btnNext");
+    Press("btnNext");
+    Press("btnNext");
+    EXPECT_TRUE(Visible("page-5"));
+    expect("question", {true, false, false, false, true});
+    EXPECT_FALSE(Visible("textBorder"));
+    Press("btnBack");
+    expect("back to a middle page", {true, true, false, true, false});
+    EXPECT_TRUE(Visible("textBorder"));
+    Press("btnBack");
+    Press("btnBack");
+    Press("btnBack");
+    expect("back to the first page", {false, true, true, false, false});
+    EXPECT_TRUE(Logged("ads: request native centre"));
+    EXPECT_TRUE(Logged("ads: request native next"));
+}
+
+TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
+    Start(203);
+    EXPECT_EQ(store->GetInt("LastPlayedLevel"), 203);
+    EXPECT_EQ(Text("txt-Progress"), "203");
+    EXPECT_TRUE(Logged("ads: show banner"));
+    EXPECT_TRUE(Logged("ads: request native back"));
+
+    engine::Object* text = world().Find("page-1")->FindChild("text");
+    EXPECT_EQ(text->layout.anchorMin, (engine::Vec2{0, 0.5f}));
+    EXPECT_EQ(text->layout.anchorMax, (engine::Vec2{1, 0.5f}));
+    EXPECT_FLOAT_EQ(text->layout.SizeDelta().y, 434);
+    EXPECT_FLOAT_EQ(text->LocalPosition().y, -360);
+    auto* label = text->GetComponent<engine::Label>();
+    EXPECT_EQ(label->fontSize, 50);
+    EXPECT_TRUE(label->bestFit);
+    EXPECT_EQ(label->maxSize, 50);
+
+    // The solution text is lifted out of its holder, straight under the finished panel.
+    EXPECT_TRUE(Logged("levelCompleteText name solutionText"));
+    engine::Object* finished = Game().levelComplete;
+    EXPECT_EQ(finished->FindDescendant("solutionText", false)->Parent(), finished);
+    // and, a moment after opening, the finished panel is the last child, drawn on top.
+    Frames(1);
+    EXPECT_EQ(finished->SiblingIndex(), finished->Parent()->ChildCount() - 1);
+}
+
+TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
+    Start(201);
+    ToQuestion();
+    Press("option-2");
+    EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_FALSE(Visible("page-5"));
+    EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
+    for (const char* hidden : {"btnNext", "btnBack", "btnShowAnswer", "btnTryAgain", "nativeBack", "nativeCentre",
+                               "nativeNext"})
+        EXPECT_FALSE(Visible(hidden)) << hidden;
+    EXPECT_EQ(Key("Episode 201 result"), 1);
+    EXPECT_EQ(Key("Total Completed levels"), 1);
+    EXPECT_EQ(Key("Max Complete Level"), 201);
+    EXPECT_EQ(Key("Level complete 201"), 1);
+    EXPECT_EQ(Key("Episode 202 unlock"), 1);
+    EXPECT_EQ(Key("Current Level"), 202);
+    EXPECT_TRUE(Logged("Max Complete Level 201"));
+    EXPECT_TRUE(Logged("analytics") == false);  // no analytics controller placed: skipped
+    auto& played = Audio().History();
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[played.size() - 2].clip, "audio/clapSound.wav");
+    EXPECT_EQ(played.back().clip, "audio/levelCompleteSound.wav");
+}
+
+TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
+    Start(201);
+    ToQuestion();
+    Press("option-1");
+    EXPECT_EQ(OptionColour("option-1"), Game().wrongColor);
+    EXPECT_TRUE(Visible("btnShowAnswer"));
+    EXPECT_TRUE(Visible("btnTryAgain"));
+    EXPECT_FALSE(Visible("btnBack"));
+    EXPECT_FALSE(Visible("levelComplete"));
+    EXPECT_FALSE(store->HasKey("Episode 201 result"));
+    for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
+        EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(Game().adShown);
+    Seconds(0.5);
+    EXPECT_TRUE(Game().adShown);
+
+    Press("btnTryAgain");
+    EXPECT_TRUE(Visible("page-1"));
+    EXPECT_FALSE(Visible("btnTryAgain"));
+    EXPECT_EQ(OptionColour("option-1"), engine::Color::White());
+    EXPECT_EQ(Game().optionsPanel->GetComponent<engine::Image>()->color.a, 0) << "the panel keeps its own colour";
+    for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
+        EXPECT_TRUE(button->interactable);
+}
+
+TEST_F(CaseScreen, WrongThenTryAgainThenRightCountsAsOwnAnswerWithNoInterstitialOnContinuing) {
+    Start(201);
+    ToQuestion();
+    Press("option-3");
+    Seconds(0.5);
+    Press("btnTryAgain");
+    ToQuestion();
+    Press("option-2");
+    EXPECT_EQ(Key("Episode 201 result"), 1);
+    EXPECT_EQ(Key("Total Completed levels"), 1);
+    Seconds(1);
+    int before = CountLogged("ads: show interstitial");
+    Press("btnContinue");
+    EXPECT_EQ(CountLogged("ads: show interstitial"), before);
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode2");
+}
+
+TEST_F(CaseScreen, ContinuingWithoutAWrongAnswerAsksForAnInterstitial) {
+    Start(201);
+    ToQuestion();
+    Press("option-2");
+    Seconds(1);
+    Press("btnContinue");
+    EXPECT_TRUE(Logged("ads: show interstitial"));
+    EXPECT_TRUE(Logged("current level201"));
+    EXPECT_TRUE(Logged("ads: hide banner"));
+}
+
+TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
+    store->SetInt("Total Completed levels", 4);
+    Start(201);
+    ToQuestion();
+    Press("option-1");
+    Press("btnShowAnswer");
+    EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(Key("Episode 201 result"), 0);
+    EXPECT_EQ(Key("Total Completed levels"), 5);
+    EXPECT_EQ(Key("Current Level"), 202);
+    EXPECT_EQ(Key("Episode 202 unlock"), 1);
+    EXPECT_EQ(Text("txtPoints"), "5");
+    Seconds(1.0 - Game::kFrame);
+    EXPECT_EQ(Text("txtPoints"), "5");
+    EXPECT_EQ(HeaderScript::points, 5);
+    Frames(1);
+    EXPECT_EQ(store->GetInt("points"), 4);
+    Frames(1);
+    EXPECT_EQ(Text("txtPoints"), "4");
+}
+
+TEST_F(CaseScreen, ARevealAfterASolveCountsAgainAndARightAnswerAfterARevealChangesNothing) {
+    store->SetInt("Episode 201 result", 1);
+    store->SetInt("Total Completed levels", 1);
+    Start(201);
+    ToQuestion();
+    Press("option-1");
+    Press("btnShowAnswer");
+    EXPECT_EQ(Key("Episode 201 result"), 0);
+    EXPECT_EQ(Key("Total Completed levels"), 2);
+
+    OpenCase(201);
+    ToQuestion();
+    Press("option-2");
+    EXPECT_EQ(Key("Episode 201 result"), 0);
+    EXPECT_EQ(Key("Total Completed levels"), 2);
+}
+
+TEST_F(CaseScreen, ARevealAtBalanceOneLeavesZeroAndThenTheNextCaseStepShowsTheWarning) {
+    store->SetInt("points", 1);
+    Start(201);
+    ToQuestion();
+    Press("option-1");
+    Press("btnShowAnswer");
+    Seconds(1);
+    EXPECT_EQ(store->GetInt("points"), 0);
+    Frames(1);
+    EXPECT_EQ(HeaderScript::points, 0);
+    Press("btnContinue");
+    Frames(1);
+    EXPECT_TRUE(Logged("show warning panel"));
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+    engine::Object* warning = world().Find("warningPanel");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->Parent(), world().Find("GameScreen"));
+}
+
+TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
+    store->SetInt("points", 0);
+    Start(201);
+    EXPECT_TRUE(Logged("show warning panel")) << "opening warns but goes on";
+    Press("warningPanel/btnClose");
+    ToQuestion();
+    Press("option-1");
+    Press("btnTryAgain");
+    EXPECT_FALSE(Visible("page-1"));
+    EXPECT_TRUE(Visible("btnTryAgain"));
+    Press("btnShowAnswer");
+    EXPECT_FALSE(Visible("levelComplete"));
+    EXPECT_FALSE(store->HasKey("Episode 201 result"));
+    EXPECT_EQ(store->GetInt("points"), 0);
+}
+
+TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
+    for (int n : {205, 215}) {
+        Start(n);
+        ToQuestion();
+        Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
+        Seconds(1);
+        Press("btnContinue");
+        Frames(1);
+        EXPECT_TRUE(Logged("on OpenRatePanel")) << n;
+        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n - 200)) << n;
+        EXPECT_TRUE(Visible("ratePanel")) << n;
+        engine::Log::Clear();
+    }
+    store->SetInt("Rated", 1);
+    OpenCase(205);
+    ToQuestion();
+    Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
+    Seconds(1);
+    Press("btnContinue");
+    Frames(1);
+    EXPECT_FALSE(Logged("on OpenRatePanel"));
+    EXPECT_EQ(world().ActiveSceneName(), "Episode6");
+}
+
+TEST_F(CaseScreen, ContinuingAfterTheLastCaseOpensTheEpisodeList) {
+    UseAssetFolder();
+    WriteAsset("cases/case-400.xml", MiniCase(400));
+    Start(400);
+    ToQuestion();
+    Press("option-2");
+    EXPECT_EQ(Key("Current Level"), 401);
+    EXPECT_EQ(Key("Episode 401 unlock"), 1);
+    Seconds(1);
+    Press("btnContinue");
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+}
+
+TEST_F(CaseScreen, TheBackKeyOpensTheEpisodeList) {
+    Start(202);
+    world().GetInput().PressBackKey();
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+    EXPECT_TRUE(Logged("ads: request native level menu"));
+}
+
+// A reveal followed at once by leaving the screen must still cost its point.
+TEST_F(CaseScreen, ASpendIsStoredEvenWhenTheScreenIsLeftBeforeItsSecond) {
+    Start(201);
+    ToQuestion();
+    Press("option-1");
+    Press("btnShowAnswer");
+    world().GetInput().PressBackKey();
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+    Seconds(1);
+    EXPECT_EQ(store->GetInt("points"), 4);
+}
+
+}  // namespace
+}  // namespace corvain::testing

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui.hpp"
+#include "flow/bootstrap_controller.hpp"
+#include "flow/singleton.hpp"
+#include "menus/audio_controller.hpp"
+#include "menus/profile_manager.hpp"
+#include "points/popup_panels.hpp"
+#include "support/game_fixture.hpp"
+
+namespace corvain::testing {
+namespace {
+
+using BootFlow = GameFixture;
+
+TEST_F(BootFlow, FreshInstallSeedsEveryCaseLockedButTheFirstAndOpensItAfterOneSecond) {
+    game->Start();
+    EXPECT_EQ(store->GetInt("Number of levels"), 400);
+    EXPECT_EQ(store->GetInt("Start Level"), 201);
+    EXPECT_EQ(store->GetInt("Current Level"), 201);
+    EXPECT_EQ(store->GetInt("Max Complete Level", -1), 0);
+    EXPECT_EQ(store->GetInt("Episode 201 unlock"), 1);
+    for (int n : {202, 300, 400}) {
+        EXPECT_TRUE(store->HasKey("Episode " + std::to_string(n) + " unlock")) << n;
+        EXPECT_EQ(store->GetInt("Episode " + std::to_string(n) + " unlock", -1), 0) << n;
+        EXPECT_EQ(store->GetInt("Level complete " + std::to_string(n), -1), 0) << n;
+    }
+    EXPECT_FALSE(store->HasKey("Episode 401 unlock"));
+    EXPECT_EQ(store->GetInt("show video"), 1);
+    EXPECT_EQ(game->Localisation().CurrentLanguage(), "English");
+
+    Frames(59);
+    EXPECT_EQ(world().ActiveSceneName(), "Boot");
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+}
+
+// The boot scene starts at case 201, so a later start finds the install seeded and keeps progress.
+TEST_F(BootFlow, ALaterStartKeepsProgress) {
+    store->SetInt("Episode 201 unlock", 1);
+    store->SetInt("Current Level", 207);
+    store->SetInt("Number of levels", 400);
+    store->SetInt("Episode 206 unlock", 1);
+    store->SetInt("show video", 0);
+    Boot();
+    EXPECT_EQ(store->GetInt("Current Level"), 207);
+    EXPECT_EQ(store->GetInt("Episode 206 unlock"), 1);
+    EXPECT_EQ(store->GetInt("show video"), 0);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode7");
+}
+
+// The code default of 251 re-runs the fresh branch on every start until case 201's key exists.
+TEST_F(BootFlow, TheCodeDefaultStartReseedsWhileCase201HasNoKey) {
+    EXPECT_EQ(BootstrapController{}.startLevel, 251);
+    world().RegisterScene("Boot251", [](engine::World& w) {
+        w.CreateObject("boot")->AddComponent<BootstrapController>();
+    });
+    store->SetInt("Current Level", 260);
+    world().LoadSceneNow("Boot251");
+    EXPECT_EQ(store->GetInt("Current Level"), 251);
+    EXPECT_EQ(store->GetInt("Episode 251 unlock"), 1);
+    EXPECT_EQ(store->GetInt("Episode 250 unlock", -1), -1);
+    EXPECT_FALSE(store->HasKey("Episode 201 unlock"));
+}
+
+struct BootCase {
+    const char* name;
+    int points;  // -100: absent
+    int current;
+    int total;  // -100: absent
+    const char* scene;
+};
+
+class BootDestination : public GameFixture, public ::testing::WithParamInterface<BootCase> {};
+
+TEST_P(BootDestination, OpensTheSceneTheStoredProgressNames) {
+    const BootCase& c = GetParam();
+    UseAssetFolder();
+    WriteAsset("cases/case-" + std::to_string(c.current) + ".xml", MiniCase(c.current));
+    store->SetInt("Episode 201 unlock", 1);
+    if (c.points != -100) store->SetInt("points", c.points);
+    store->SetInt("Current Level", c.current);
+    if (c.total != -100) store->SetInt("Number of levels", c.total);
+    Boot();
+    EXPECT_EQ(world().ActiveSceneName(), c.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BootDestination,
+    ::testing::Values(BootCase{"points absent reads 3", -100, 205, 400, "Episode5"},
+                      BootCase{"last case", 1, 400, 400, "Episode200"},
+                      BootCase{"every case finished", 5, 401, 400, "LevelMenu"},
+                      BootCase{"total absent reads 400", 5, 220, -100, "Episode20"},
+                      BootCase{"empty balance stays", 0, 205, 400, "Boot"},
+                      BootCase{"negative balance stays", -2, 205, 400, "Boot"}),
+    [](const auto& row) {
+        std::string n = row.param.name;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(BootFlow, EmptyBalanceShowsTheWarningOnTheBootScreenAndNeverLeaves) {
+    store->SetInt("points", 0);
+    Boot();
+    EXPECT_TRUE(Logged("show warning panel"));
+    engine::Object* warning = world().Find("warningPanel");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->Parent(), world().Find("Canvas"));
+    Seconds(3);
+    EXPECT_EQ(world().ActiveSceneName(), "Boot");
+}
+
+TEST_F(BootFlow, ALaterCopyOfAServiceDestroysItselfAndTheFirstKeepsItsState) {
+    Boot();
+    ProfileManager* first = ProfileManager::Instance.Get();
+    ASSERT_NE(first, nullptr);
+    first->isSoundEnabled = false;  // state only the first copy has
+    world().LoadScene("MainMenu");  // brings its own copies of the services
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(ProfileManager::Instance.Get(), first);
+    EXPECT_FALSE(first->isSoundEnabled);
+    int profiles = 0;
+    for (engine::Object* root : world().Roots())
+        profiles += static_cast<int>(root->ComponentsInChildren<ProfileManager>().size());
+    EXPECT_EQ(profiles, 1);
+    EXPECT_TRUE(AudioController::Instance);
+    EXPECT_TRUE(PopupPanels::Instance);
+}
+
+TEST_F(BootFlow, ASceneLoadReplacesTheScreenButKeepsTheServices) {
+    Boot();
+    engine::Ref<engine::Object> oldScreen = world().Find("GameScreen");
+    engine::Ref<AudioController> audio = AudioController::Instance;
+    world().LoadScene("LevelMenu");
+    EXPECT_TRUE(oldScreen) << "the load waits for the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(oldScreen);
+    EXPECT_TRUE(audio);
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+}
+
+TEST_F(BootFlow, AnUnknownSceneLogsItsNameAndKeepsTheCurrentScreen) {
+    Boot();
+    world().LoadScene("Episode999");
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+    EXPECT_TRUE(Logged("Episode999"));
+    EXPECT_TRUE(Visible("GameScreen"));
+}
+
+TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) {
+    Boot();
+    std::size_t before = engine::Log::LineCount();
+    world().LoadScene("Episode150");  // no file for case 350
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+    EXPECT_TRUE(Visible("GameScreen"));
+    int errors = 0;
+    for (auto& line : engine::Log::LinesSince(before))
+        if (line.level == engine::Log::Level::Error) {
+            ++errors;
+            EXPECT_NE(line.text.find("case-350.xml"), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(errors, 1);
+}
+
+struct Counter : engine::Component {};
+struct Found : Singleton<Found> {};
+
+TEST_F(BootFlow, SingletonInstanceMakesAControllerObjectWhenNoneExists) {
+    Boot();
+    Found* made = Singleton<Found>::Instance(world());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetObject().Name(), "Controller");
+    EXPECT_EQ(Singleton<Found>::Instance(world()), made);
+}
+
+}  // namespace
+}  // namespace corvain::testing

@@ -1,0 +1,121 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/game.hpp"
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "engine/ui.hpp"
+#include "platform/in_memory_store.hpp"
+
+namespace corvain::testing {
+
+// The whole game, headless, on an in-memory store, stepped at 60 frames per second.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::Clear();
+        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+        auto owned = std::make_unique<platform::InMemoryStore>();
+        store = owned.get();
+        game = std::make_unique<Game>(std::move(owned));
+    }
+    void TearDown() override {
+        game.reset();
+        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+        if (!assetDir.empty()) std::filesystem::remove_all(assetDir);
+    }
+
+    engine::World& world() { return game->World(); }
+
+    // Opens the boot screen and lets its second pass, plus one frame for the next screen to start.
+    void Boot() {
+        game->Start();
+        Seconds(1.0);
+        Frames(1);
+    }
+    // Opens a scene directly, as if the player had got there, and starts it.
+    void Open(const std::string& scene) {
+        world().LoadSceneNow(scene);
+        Frames(1);
+    }
+    void OpenCase(int n) {
+        store->SetInt("Current Level", n);
+        Open("Episode" + std::to_string(n - 200));
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world().StepFrame(Game::kFrame);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+    // "a/b": the first visible b below the first visible a, as scripts name objects.
+    engine::Object* Find(const std::string& path) {
+        std::size_t slash = path.find('/');
+        engine::Object* object = world().Find(path.substr(0, slash));
+        while (object && slash != std::string::npos) {
+            std::size_t next = path.find('/', slash + 1);
+            object = object->FindDescendant(path.substr(slash + 1, next - slash - 1), true);
+            slash = next;
+        }
+        return object;
+    }
+    // Presses a visible control as a tap would and runs that frame.
+    void Press(const std::string& name) {
+        engine::Object* object = Find(name);
+        ASSERT_NE(object, nullptr) << "no visible " << name << " on " << world().ActiveSceneName();
+        engine::Selectable* control = nullptr;
+        for (auto* s : object->ComponentsInChildren<engine::Selectable>(false))
+            if (s->interactable) {
+                control = s;
+                break;
+            }
+        ASSERT_NE(control, nullptr) << name << " has no interactable control";
+        world().QueuePress(control);
+        Frames(1);
+    }
+    bool Visible(const std::string& name) { return Find(name) != nullptr; }
+    std::string Text(const std::string& name) {
+        engine::Object* object = Find(name);
+        if (!object) return "<hidden>";
+        auto* label = object->FindComponentInChildren<engine::Label>(false);
+        return label ? label->text : "<no label>";
+    }
+    bool Logged(const std::string& text) {
+        for (auto& line : engine::Log::LinesSince(0))
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int CountLogged(const std::string& text) {
+        int n = 0;
+        for (auto& line : engine::Log::LinesSince(0))
+            if (line.text.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    engine::RecordingAudioDevice& Audio() { return static_cast<engine::RecordingAudioDevice&>(world().Audio()); }
+
+    // Serves assets from a fresh folder holding only the files a test writes, for cases the
+    // shipped content does not have.
+    void UseAssetFolder() {
+        assetDir = std::filesystem::temp_directory_path() /
+                   ("corvain-assets-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(assetDir / "cases");
+        engine::Resources::SetRoot(assetDir.string());
+    }
+    void WriteAsset(const std::string& relative, const std::string& text);
+    // A small valid case file for case n with three options, the second right.
+    static std::string MiniCase(int n);
+
+    platform::InMemoryStore* store = nullptr;
+    std::unique_ptr<Game> game;
+    std::filesystem::path assetDir;
+};
+
+}  // namespace corvain::testing
