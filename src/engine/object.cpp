@@ -22,7 +22,7 @@ bool Object::Visible() const {
 bool Object::KeptAcrossLoads() const {
     const Object* o = this;
     while (o->parent_) o = o->parent_;
-    return o == world_->keptRoot_.get();
+    return o == world_->keptRoot_.get() || o == world_->overlayRoot_.get();
 }
 
 std::size_t Object::SiblingIndex() const {

@@ -20,15 +20,17 @@ void CollectComponents(Object& object, std::vector<Ref<Component>>& out, bool vi
 World::World()
     : sceneRoot_(std::make_unique<Object>(*this, "<scene>")),
       keptRoot_(std::make_unique<Object>(*this, "<kept>")),
+      overlayRoot_(std::make_unique<Object>(*this, "<overlay>")),
       audio_(std::make_unique<RecordingAudioDevice>()) {
     sceneRoot_->worldRoot_ = true;
     keptRoot_->worldRoot_ = true;
+    overlayRoot_->worldRoot_ = true;
 }
 
 World::~World() {
     // Tear down through the normal path so every component hears OnHide/OnDestroy and leaves
     // the static events it joined.
-    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
         while (root->ChildCount() > 0) DestroyNow(root->Child(root->ChildCount() - 1));
     for (auto& r : sequences_)
         if (r->handle) r->handle.destroy();
@@ -105,20 +107,20 @@ void World::KeepAcrossLoads(Object* object) {
 }
 
 Object* World::Find(std::string_view name) const {
-    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
         if (Object* found = root->FindDescendant(name, true)) return found;
     return nullptr;
 }
 
 Object* World::FirstCanvas() const {
-    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
         if (Canvas* canvas = root->FindComponentInChildren<Canvas>(false)) return &canvas->GetObject();
     return nullptr;
 }
 
 std::vector<Object*> World::Roots() const {
     std::vector<Object*> out;
-    for (Object* root : {sceneRoot_.get(), keptRoot_.get()})
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
         for (std::size_t i = 0; i < root->ChildCount(); ++i) out.push_back(root->Child(i));
     return out;
 }
@@ -182,8 +184,10 @@ void World::Created(Component& c) {
 }
 
 void World::VisibilityChanged(Object& object, bool visible) {
+    // The whole subtree: when hiding, `object` itself is already inactive; shown_ and Visible()
+    // below pick the components whose visibility really changed.
     std::vector<Ref<Component>> components;
-    CollectComponents(object, components, true);
+    CollectComponents(object, components, false);
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c || !c->created_ || c->destroyed_) continue;
@@ -203,6 +207,7 @@ void World::ForEachComponent(F&& f) {
     std::vector<Ref<Component>> components;
     CollectComponents(*sceneRoot_, components, true);
     CollectComponents(*keptRoot_, components, true);
+    CollectComponents(*overlayRoot_, components, true);
     for (auto& ref : components)
         if (Component* c = ref.Get(); c && c->created_ && c->Visible()) f(*c);
 }
@@ -229,6 +234,7 @@ void World::StepFrame(double dt) {
     std::vector<Ref<Component>> components;
     CollectComponents(*sceneRoot_, components, true);
     CollectComponents(*keptRoot_, components, true);
+    CollectComponents(*overlayRoot_, components, true);
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->created_ && !c->started_ && c->Visible()) {
