@@ -15,7 +15,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     void Add(const void* owner, Handler handler) {
-        Update([&](List& list) { list.push_back({owner, std::move(handler)}); });
+        // Copied, not moved: a lost compare-and-swap runs the change again.
+        Update([&](List& list) { list.push_back({owner, handler}); });
     }
     void Remove(const void* owner) {
         Update([&](List& list) { std::erase_if(list, [&](const Entry& e) { return e.owner == owner; }); });

@@ -19,21 +19,20 @@ void Sequence::promise_type::unhandled_exception() {
     }
 }
 
-void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
+namespace {
+void WaitOn(Sequence::promise_type& p, Clock clock, double seconds) {
+    bool chained = !p.byFrames && p.clock == clock && p.resumedFrame == p.world->FrameCount();
+    double now = clock == Clock::Game ? p.world->GameTime() : p.world->RealTime();
+    p.due = (chained ? p.due : now) + seconds;
     p.byFrames = false;
-    p.clock = Clock::Game;
-    p.due = p.world->GameTime() + seconds;
+    p.clock = clock;
     p.suspendedFrame = p.world->FrameCount();
 }
+}  // namespace
 
-void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
-    p.byFrames = false;
-    p.clock = Clock::Real;
-    p.due = p.world->RealTime() + seconds;
-    p.suspendedFrame = p.world->FrameCount();
-}
+void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept { WaitOn(h.promise(), Clock::Game, seconds); }
+
+void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept { WaitOn(h.promise(), Clock::Real, seconds); }
 
 void WaitFrames::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();

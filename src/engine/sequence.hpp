@@ -25,6 +25,7 @@ public:
         std::int64_t suspendedFrame = 0;
         std::int64_t dueFrame = 0;
         bool byFrames = false;
+        std::int64_t resumedFrame = -1;  // the frame a time wait last ended in
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -52,7 +53,9 @@ private:
     Handle handle_;
 };
 
-// Waits on the game clock (stands still in the background). A wait always lasts into a later frame.
+// Waits on the game clock (stands still in the background). A wait always lasts into a later
+// frame. A wait that follows straight on from another on the same clock counts from that one's
+// due time, not from the frame it ended in, so a chain of waits keeps its pace.
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }

@@ -260,6 +260,7 @@ void World::StepFrame(double dt) {
 }
 
 void World::Advance(double seconds, double dt) {
+    if (background_) return;  // game time stands still there
     double end = gameTime_ + seconds - kTimeEpsilon;
     while (gameTime_ < end) StepFrame(dt);
 }
@@ -406,6 +407,7 @@ void World::ResumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         Running* r = sequences_[i].get();
         if (r->ended || !Due(r->handle.promise())) continue;
+        if (!r->handle.promise().byFrames) r->handle.promise().resumedFrame = frame_;
         r->running = true;
         r->handle.resume();
         r->running = false;

@@ -72,7 +72,7 @@ public:
     // work, then deferred destroys, the scene load and the frame-end hooks.
     void StepFrame(double dt);
     // Steps frames of `dt` until `seconds` of game time have passed.
-    void Advance(double seconds, double dt = 1.0 / 60.0);
+    void Advance(double seconds, double dt = 1.0 / 60.0);  // does nothing in the background
     double GameTime() const { return gameTime_; }
     double RealTime() const { return realTime_; }
     double DeltaTime() const { return deltaTime_; }
