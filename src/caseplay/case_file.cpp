@@ -20,6 +20,7 @@ std::string Trimmed(const char* text) {
 std::string CaseFile::PathFor(int caseNumber) { return "cases/case-" + std::to_string(caseNumber) + ".xml"; }
 
 std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& error) {
+    error.clear();
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {

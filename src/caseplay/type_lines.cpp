@@ -47,7 +47,9 @@ engine::Sequence TypeLines::TypeTextMeshPro() {
     co_await engine::WaitSeconds{kFirstWait};
     if (!txt) co_return;
     txt->text.clear();
-    for (const std::string& step : CodeUnitSteps(story)) {
+    // The run types the story as it stands after the first wait; later starts only replace it.
+    const std::string typed = story;
+    for (const std::string& step : CodeUnitSteps(typed)) {
         txt->text += step;
         co_await engine::WaitSeconds{kPerCharacter};
     }
@@ -55,7 +57,15 @@ engine::Sequence TypeLines::TypeTextMeshPro() {
 }
 
 void PageTyping::OnShow() {
-    if (typeLines) typeLines->StartTyping(story);
+    if (!typeLines) return;
+    if (!typedOnce_) {
+        typedOnce_ = true;
+        typeLines->StartTyping(story);
+        return;
+    }
+    // Coming back to a page shows its whole story; only the first visit types it.
+    typeLines->story = story;
+    typeLines->StopTyping();
 }
 
 void PageTyping::OnHide() {

@@ -8,7 +8,8 @@
 
 namespace corvain {
 
-// Types a story into the label on its own object, one UTF-16 code unit every 0.07 s.
+// Types a story into the label on its own object, one UTF-16 code unit every 0.07 s of game
+// time: a story of k code units ends 0.001 + 0.07 * k s after it starts.
 class TypeLines : public engine::Component {
 public:
     static engine::Ref<TypeLines> instance;
@@ -29,8 +30,9 @@ protected:
     void OnCreate() override;
 };
 
-// Binds a case page to its typewriter: typing starts when the page becomes visible and the
-// whole story stands once it is hidden, whichever typewriter holds the registration.
+// Binds a case page to its typewriter: typing starts the first time the page becomes visible,
+// and the whole story stands once it is hidden and whenever the player comes back to it,
+// whichever typewriter holds the registration.
 class PageTyping : public engine::Component {
 public:
     TypeLines* typeLines = nullptr;
@@ -39,6 +41,9 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
+
+private:
+    bool typedOnce_ = false;
 };
 
 }  // namespace corvain

@@ -1,0 +1,134 @@
+#include "caseplay/case_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+
+namespace corvain {
+namespace {
+
+// A case file from its parts, so each malformed row differs from a valid file in one place.
+std::string CaseXml(const std::string& body, const std::string& root = "case",
+                    const std::string& number = "201") {
+    return "<?xml version=\"1.0\"?><" + root + (number.empty() ? "" : " number=\"" + number + "\"") +
+           " title=\"T\">" + body + "</" + root + ">";
+}
+
+const std::string kPage = "<page>A page.</page>";
+const std::string kQuestion = "<question>Who?</question>";
+const std::string kOptions = "<option>A</option><option right=\"true\">B</option>";
+const std::string kSolution = "<solution>B did it.</solution>";
+
+struct Malformed {
+    const char* name;
+    std::string xml;
+    const char* error;  // part of the message
+};
+
+void PrintTo(const Malformed& c, std::ostream* os) { *os << c.name; }
+
+class CaseFileMalformed : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(CaseFileMalformed, IsRefusedWithAClearError) {
+    std::string error;
+    std::optional<CaseFile> parsed = CaseFile::Parse(GetParam().xml, error);
+    EXPECT_FALSE(parsed);
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaseFileMalformed,
+    ::testing::Values(
+        Malformed{"not_xml", "<case number=\"201\"><page>never closed", "not valid XML"},
+        Malformed{"wrong_root", CaseXml(kPage + kQuestion + kOptions + kSolution, "story"),
+                  "root element is not <case>"},
+        Malformed{"no_number", CaseXml(kPage + kQuestion + kOptions + kSolution, "case", ""), "no number"},
+        Malformed{"no_page", CaseXml(kQuestion + kOptions + kSolution), "no story page"},
+        Malformed{"blank_page", CaseXml(kPage + "<page>  </page>" + kQuestion + kOptions + kSolution),
+                  "a page has no text"},
+        Malformed{"no_question", CaseXml(kPage + kOptions + kSolution), "no question"},
+        Malformed{"one_option", CaseXml(kPage + kQuestion + "<option right=\"true\">B</option>" + kSolution),
+                  "2 to 4 options, this one has 1"},
+        Malformed{"five_options",
+                  CaseXml(kPage + kQuestion + kOptions +
+                          "<option>C</option><option>D</option><option>E</option>" + kSolution),
+                  "2 to 4 options, this one has 5"},
+        Malformed{"no_right_option",
+                  CaseXml(kPage + kQuestion + "<option>A</option><option>B</option>" + kSolution),
+                  "exactly one option must be right, 0 are"},
+        Malformed{"two_right_options",
+                  CaseXml(kPage + kQuestion +
+                          "<option right=\"true\">A</option><option right=\"true\">B</option>" + kSolution),
+                  "exactly one option must be right, 2 are"},
+        Malformed{"no_solution", CaseXml(kPage + kQuestion + kOptions), "no solution"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CaseFileParse, AValidFileFillsEveryFieldTrimmed) {
+    const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<case number="212" title="  The Locked Shed ">
+  <page>
+     The shed was locked.
+  </page>
+  <page picture="pictures/shed.png">The key hung by the door.</page>
+  <page>Only Di knew where.</page>
+  <question> Who opened the shed? </question>
+  <option>Ann</option>
+  <option>Bo</option>
+  <option>Cy</option>
+  <option right="true"> Di </option>
+  <solution>
+    Di knew where the key hung.
+  </solution>
+</case>)";
+    std::string error;
+    std::optional<CaseFile> c = CaseFile::Parse(xml, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(c->number, 212);
+    EXPECT_EQ(c->title, "The Locked Shed");
+    ASSERT_EQ(c->pages.size(), 3u);
+    EXPECT_EQ(c->pages[0].text, "The shed was locked.");
+    EXPECT_EQ(c->pages[0].picture, "");
+    EXPECT_EQ(c->pages[1].text, "The key hung by the door.");
+    EXPECT_EQ(c->pages[1].picture, "pictures/shed.png");
+    EXPECT_EQ(c->pages[2].text, "Only Di knew where.");
+    EXPECT_EQ(c->question, "Who opened the shed?");
+    EXPECT_EQ(c->options, (std::vector<std::string>{"Ann", "Bo", "Cy", "Di"}));
+    EXPECT_EQ(c->rightOption, 3);
+    EXPECT_EQ(c->solution, "Di knew where the key hung.");
+}
+
+class ShippedCase : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Log::Clear();
+        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    }
+};
+
+TEST_P(ShippedCase, LoadsWithThreeToFivePagesAndTwoToFourOptionsOneRight) {
+    const int n = GetParam();
+    std::optional<CaseFile> c = CaseFile::Load(n);
+    ASSERT_TRUE(c) << (engine::Log::LineCount() ? engine::Log::LinesSince(0).back().text : "");
+    EXPECT_EQ(c->number, n);
+    EXPECT_FALSE(c->title.empty());
+    EXPECT_GE(c->pages.size(), 3u);
+    EXPECT_LE(c->pages.size(), 5u);
+    EXPECT_GE(c->options.size(), 2u);
+    EXPECT_LE(c->options.size(), 4u);
+    EXPECT_GE(c->rightOption, 0);
+    EXPECT_LT(c->rightOption, static_cast<int>(c->options.size()));
+    for (const std::string& option : c->options) EXPECT_FALSE(option.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShippedCase, ::testing::Range(201, 221),
+                         [](const auto& row) { return "case" + std::to_string(row.param); });
+
+}  // namespace
+}  // namespace corvain
