@@ -40,15 +40,15 @@ float ScrollView::VerticalRange() const {
 float ScrollView::Offset() const {
     Object* c = content.Get();
     if (!c) return 0;
-    return GetObject().WorldRect().max.y - c->WorldRect().max.y;
+    return c->WorldRect().max.y - GetObject().WorldRect().max.y;
 }
 
 void ScrollView::SetOffset(float offset) {
     Object* c = content.Get();
     if (!c) return;
     float delta = offset - Offset();
-    c->layout.offsetMin.y -= delta;
-    c->layout.offsetMax.y -= delta;
+    c->layout.offsetMin.y += delta;
+    c->layout.offsetMax.y += delta;
     if (ScrollBar* bar = verticalBar.Get()) bar->SetValue(VerticalPosition());
 }
 

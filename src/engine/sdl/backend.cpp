@@ -1,0 +1,143 @@
+#include "engine/sdl/backend.hpp"
+
+namespace engine::sdl {
+
+std::unique_ptr<Backend> Backend::Open(World& world, const WindowConfig& config, std::string& error) {
+    auto window = Window::Open(config, error);
+    if (!window) return nullptr;
+    std::unique_ptr<Backend> backend(new Backend(world, std::move(window)));
+    backend->SyncScreen();
+    return backend;
+}
+
+Backend::Backend(World& world, std::unique_ptr<Window> window)
+    : world_(world),
+      window_(std::move(window)),
+      renderer_(std::make_unique<SceneRenderer>(window_->Renderer())),
+      input_(world) {}
+
+void Backend::SyncScreen() {
+    world_.SetScreenSize(window_->OutputSize());
+    input_.SetPixelsPerPoint(window_->PixelsPerPoint());
+}
+
+bool Backend::PumpEvents() {
+    SyncScreen();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                closeRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID == window_->Id()) HandleWindowEvent(e.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Background(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Background(false);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    window_->ToggleFullscreen();
+                    break;
+                }
+                input_.Handle(e);
+                break;
+            default:
+                input_.Handle(e);
+                break;
+        }
+    }
+    // Focus changes settle after the whole batch: a minimise arrives together with its focus
+    // loss, and the world should hear of it once.
+    if (wantsFocus_ != hasFocus_ && !world_.InBackground()) {
+        hasFocus_ = wantsFocus_;
+        world_.SetFocus(hasFocus_);
+    }
+    return !closeRequested_;
+}
+
+void Backend::Background(bool enter) {
+    if (enter == world_.InBackground()) return;
+    if (enter) {
+        world_.EnterBackground();
+        hasFocus_ = wantsFocus_ = false;
+    } else {
+        world_.EnterForeground();
+        hasFocus_ = wantsFocus_ = true;
+    }
+}
+
+void Backend::HandleWindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreen();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            wantsFocus_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            wantsFocus_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Background(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            Background(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Backend::Frame(double dt) {
+    PumpEvents();
+    input_.BeforeFrame();
+    world_.StepFrame(dt);
+    input_.AfterFrame();
+    if (!world_.InBackground()) Render();
+}
+
+void Backend::Render() {
+    renderer_->Draw(world_);
+    SDL_RenderPresent(window_->Renderer());
+}
+
+bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    SyncScreen();
+    renderer_->Draw(world_);
+    return window_->ReadPixels(pixels, width, height);
+}
+
+bool Backend::Screenshot(const std::string& path, std::string& error) {
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    bool saved = false;
+    if (!Capture(pixels, w, h)) {
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+    } else {
+        saved = Window::SavePng(pixels, w, h, path, error);
+    }
+    SDL_RenderPresent(window_->Renderer());
+    return saved;
+}
+
+void Backend::Pace(Uint64 frameStart) {
+    if (world_.InBackground()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    if (window_->Vsync()) return;
+    Uint64 period = 1000 / static_cast<Uint64>(window_->RefreshRate());
+    Uint64 spent = SDL_GetTicks64() - frameStart;
+    if (spent < period) SDL_Delay(static_cast<Uint32>(period - spent));
+}
+
+}  // namespace engine::sdl

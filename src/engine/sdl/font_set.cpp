@@ -1,0 +1,132 @@
+#include "engine/sdl/font_set.hpp"
+
+#include <filesystem>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+// Decodes one UTF-8 code point at `i`, moving `i` past it; bad bytes read as U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            i += static_cast<std::size_t>(k);
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+struct ScriptRange {
+    char32_t first, last;
+    Script script;
+};
+
+constexpr ScriptRange kScripts[] = {
+    {0x0590, 0x05FF, {"Hebr", TTF_DIRECTION_RTL, "NotoSansHebrew"}},
+    {0x0600, 0x06FF, {"Arab", TTF_DIRECTION_RTL, "NotoSansArabic"}},
+    {0x0900, 0x097F, {"Deva", TTF_DIRECTION_LTR, "NotoSansDevanagari"}},
+    {0x0980, 0x09FF, {"Beng", TTF_DIRECTION_LTR, "NotoSansBengali"}},
+    {0x0A00, 0x0A7F, {"Guru", TTF_DIRECTION_LTR, "NotoSansGurmukhi"}},
+    {0x0A80, 0x0AFF, {"Gujr", TTF_DIRECTION_LTR, "NotoSansGujarati"}},
+    {0x0B80, 0x0BFF, {"Taml", TTF_DIRECTION_LTR, "NotoSansTamil"}},
+    {0x0C00, 0x0C7F, {"Telu", TTF_DIRECTION_LTR, "NotoSansTelugu"}},
+    {0x0C80, 0x0CFF, {"Knda", TTF_DIRECTION_LTR, "NotoSansKannada"}},
+    {0x0D00, 0x0D7F, {"Mlym", TTF_DIRECTION_LTR, "NotoSansMalayalam"}},
+    {0x0E00, 0x0E7F, {"Thai", TTF_DIRECTION_LTR, "NotoSansThai"}},
+    {0x10A0, 0x10FF, {"Geor", TTF_DIRECTION_LTR, "NotoSansGeorgian"}},
+    {0x0530, 0x058F, {"Armn", TTF_DIRECTION_LTR, "NotoSansArmenian"}},
+};
+
+// "fonts/NotoSans-Regular.ttf" and "NotoSans-Regular" name the same font.
+std::string Stem(std::string name) {
+    if (name.starts_with("fonts/")) name.erase(0, 6);
+    if (name.ends_with(".ttf") || name.ends_with(".otf")) name.resize(name.size() - 4);
+    return name;
+}
+
+std::string BoldStem(const std::string& stem) {
+    if (stem.ends_with("-Bold")) return stem;
+    if (stem.ends_with("-Regular")) return stem.substr(0, stem.size() - 8) + "-Bold";
+    return stem + "-Bold";
+}
+
+}  // namespace
+
+FontSet::~FontSet() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+}
+
+Script FontSet::DetectScript(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = NextCodePoint(utf8, i);
+        if (cp < 0x0530) continue;
+        for (const ScriptRange& r : kScripts)
+            if (cp >= r.first && cp <= r.last) return r.script;
+    }
+    return {};
+}
+
+std::string FontSet::Find(const std::string& stem) const {
+    std::error_code ec;
+    for (const std::string& path :
+         {Resources::PathOf("fonts/" + stem + ".ttf"), Resources::PathOf("fonts/" + stem + ".otf"),
+          std::string(kSystemFolder) + stem + ".ttf"})
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    return {};
+}
+
+FontFile FontSet::Resolve(const std::string& name, bool bold, const Script& script) {
+    auto key = std::make_tuple(name, bold, std::string(script.iso));
+    if (auto it = resolved_.find(key); it != resolved_.end()) return it->second;
+
+    std::string stem = Stem(name);
+    // A Latin text face has no glyphs for the other scripts: take the matching Noto family.
+    if (*script.notoFamily && stem.starts_with("NotoSans-"))
+        stem = std::string(script.notoFamily) + "-Regular";
+    FontFile file{bold ? Find(BoldStem(stem)) : std::string(), false};
+    if (file.path.empty()) file = {Find(stem), bold};
+    if (file.path.empty()) {
+        file = {Find(bold ? "NotoSans-Bold" : "NotoSans-Regular"), false};
+        if (reported_.insert("font:" + name).second)
+            Log::Error("font '" + name + "' not found under " + Resources::PathOf("fonts") + " or " +
+                       kSystemFolder + "; using Noto Sans");
+    }
+    resolved_[key] = file;
+    return file;
+}
+
+TTF_Font* FontSet::Get(const std::string& path, int pixelSize, bool synthBold, const Script& script) {
+    if (path.empty() || pixelSize <= 0) return nullptr;
+    auto key = std::make_tuple(path, pixelSize, synthBold);
+    auto it = open_.find(key);
+    if (it == open_.end()) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font && reported_.insert("open:" + path).second)
+            Log::Error("cannot open the font " + path + ": " + TTF_GetError());
+        if (font && synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        it = open_.emplace(key, font).first;
+    }
+    if (TTF_Font* font = it->second) {
+        // Shared by every label of this size, so the shaping is set on each use.
+        TTF_SetFontScriptName(font, script.iso);
+        TTF_SetFontDirection(font, script.direction);
+    }
+    return it->second;
+}
+
+}  // namespace engine::sdl

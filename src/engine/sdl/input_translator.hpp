@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/input.hpp"
+#include "engine/sdl/scroll_drag.hpp"
+#include "engine/world.hpp"
+
+namespace engine::sdl {
+
+// SDL mouse, finger, wheel and key events into the world's input state. The mouse is the
+// primary pointer and finger 0; Ctrl + drag adds a second finger mirrored about the window
+// centre, so a pinch can be tried without a touch screen. Real fingers each get a touch,
+// the first of them also drives the pointer. Positions are output pixels, y down.
+class InputTranslator {
+  public:
+    explicit InputTranslator(World& world) : world_(world), scroll_(world) {}
+
+    // Output pixels per window coordinate, for the mouse on a HiDPI screen.
+    void SetPixelsPerPoint(Vec2 scale) { pointScale_ = scale; }
+    // Returns false for events that are not input.
+    bool Handle(const SDL_Event& event);
+
+    void BeforeFrame();  // publishes this frame's touches
+    void AfterFrame();   // moves phases on, as the engine does after each frame
+
+    const ScrollDrag& Scroll() const { return scroll_; }
+
+    static constexpr float kWheelPerNotch = 0.1f;  // "Mouse ScrollWheel" units
+    static constexpr Uint32 kDoubleTapMs = 350;
+    static constexpr float kDoubleTapPixels = 40;
+
+  private:
+    struct Finger {
+        Touch touch;
+        SDL_FingerID source;  // kMouse for the mouse and its mirror
+        bool endPending = false;
+    };
+    static constexpr SDL_FingerID kMouse = -1;
+    static constexpr SDL_FingerID kMirror = -2;
+
+    Vec2 MousePixels(int x, int y) const;
+    Finger* Find(SDL_FingerID source);
+    int FreeId() const;
+    void Begin(SDL_FingerID source, Vec2 at, int tapCount);
+    void Move(SDL_FingerID source, Vec2 at);
+    void End(SDL_FingerID source, Vec2 at);
+    int TapCount(Vec2 at, Uint32 now);
+    void PrimaryDown(Vec2 at);
+    void PrimaryMove(Vec2 at);
+    void PrimaryUp(Vec2 at);
+
+    World& world_;
+    ScrollDrag scroll_;
+    Vec2 pointScale_{1, 1};
+    std::vector<Finger> fingers_;
+    bool mouseHeld_ = false, pinching_ = false;
+    SDL_FingerID primary_ = 0;
+    bool primaryIsFinger_ = false;
+    Uint32 lastTapTime_ = 0;
+    Vec2 lastTapAt_;
+    int lastTapCount_ = 0;
+};
+
+}  // namespace engine::sdl

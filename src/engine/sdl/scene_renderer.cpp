@@ -1,0 +1,260 @@
+#include "engine/sdl/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_Rect ToPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::lround(r.min.x)), y0 = static_cast<int>(std::lround(r.min.y));
+    int x1 = static_cast<int>(std::lround(r.max.x)), y1 = static_cast<int>(std::lround(r.max.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+
+std::uint8_t Scale(std::uint8_t v, float f) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(v * f), 0L, 255L));
+}
+
+Color Apply(Color c, float r, float g, float b, float a) {
+    return {Scale(c.r, r), Scale(c.g, g), Scale(c.b, b), Scale(c.a, a)};
+}
+
+int Row(TextAlign a) {
+    switch (a) {
+        case TextAlign::TopLeft:
+        case TextAlign::Top:
+        case TextAlign::TopRight:
+            return 0;
+        case TextAlign::BottomLeft:
+        case TextAlign::Bottom:
+        case TextAlign::BottomRight:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+int Place(int start, int span, int size, int where) {
+    return where == 0 ? start : where == 1 ? start + (span - size) / 2 : start + span - size;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
+}
+
+void SceneRenderer::Draw(const World& world) {
+    world_ = &world;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    // Only the control the pointer went down on, and only while still held over it.
+    pressed_ = nullptr;
+    const Input& input = world.GetInput();
+    if (Selectable* s = world.PressedControl();
+        s && input.PointerHeld() && world.HitTest(world.ScreenToCanvas(input.PointerPosition())) == s)
+        pressed_ = s;
+
+    // Nothing spills into the letterbox bars.
+    SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
+    clip_ = {0, 0, -1, -1};
+    for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+    world_ = nullptr;
+}
+
+void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& clip) {
+    if (!object.ActiveSelf()) return;
+    SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
+    const Selectable* selectable = object.GetComponent<Selectable>();
+    if (selectable && !selectable->interactable) tint.a *= kDisabledAlpha;
+
+    SDL_Rect visible = Intersect(box, clip);
+    if (visible.w > 0 && visible.h > 0) {
+        SetClip(clip);
+        if (const Image* image = object.GetComponent<Image>()) {
+            Tint own = tint;
+            if (selectable && selectable == pressed_) {
+                own.r *= kPressedShade;
+                own.g *= kPressedShade;
+                own.b *= kPressedShade;
+            }
+            DrawImage(object, *image, box, own);
+        }
+        if (const ScrollBar* bar = object.GetComponent<ScrollBar>()) DrawScrollBar(*bar, box, tint);
+        if (const Label* label = object.GetComponent<Label>()) DrawLabel(object, *label, box, tint);
+    }
+
+    const Toggle* toggle = object.GetComponent<Toggle>();
+    const Object* checkmark = toggle ? object.FindChild("Checkmark") : nullptr;
+    if (toggle && !checkmark && visible.w > 0 && visible.h > 0) DrawToggleMark(*toggle, box, tint);
+
+    SDL_Rect inner = clip;
+    if (object.GetComponent<ScrollView>()) {
+        inner = Intersect(clip, box);
+        if (inner.w <= 0 || inner.h <= 0) return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const Object* child = object.Child(i);
+        // A toggle's own check mark shows its state.
+        if (child == checkmark && !toggle->isOn) continue;
+        DrawTree(*child, tint, inner);
+    }
+}
+
+void SceneRenderer::DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint) {
+    Color c = Apply(image.color, tint.r, tint.g, tint.b, tint.a);
+    if (c.a == 0 || box.w <= 0 || box.h <= 0) return;
+    if (!image.picture.empty()) {
+        if (SDL_Texture* picture = pictures_.Get(image.picture)) {
+            SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture, c.a);
+            SDL_RenderCopy(renderer_, picture, nullptr, &box);
+            return;
+        }
+    }
+    Vec2 scale = object.WorldScale();
+    float radius = image.cornerRadius * world_->CanvasScale() * std::min(scale.x, scale.y);
+    Fill(box, c, static_cast<int>(std::lround(radius)));
+}
+
+void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
+    Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
+    if (c.a == 0 || label.text.empty()) return;
+    float s = world_->CanvasScale() * object.WorldScale().y;
+    auto px = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
+    TextRequest request;
+    request.text = label.text;
+    request.font = label.font;
+    request.bold = label.bold;
+    request.pixelSize = px(label.fontSize);
+    request.bestFit = label.bestFit;
+    request.minPixels = px(label.minSize);
+    request.maxPixels = px(label.maxSize);
+    request.boxWidth = box.w;
+    request.boxHeight = box.h;
+    request.color = c;
+    request.align = label.align;
+    const TextImage* image = text_.Get(request);
+    if (!image) return;
+    SDL_Rect at{Place(box.x, box.w, image->width, TextColumn(label.align)),
+                Place(box.y, box.h, image->height, Row(label.align)), image->width, image->height};
+    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image->texture, c.a);
+    SDL_RenderCopy(renderer_, image->texture, nullptr, &at);
+}
+
+// A toggle without its own "Checkmark" child gets a box at its left: filled when on.
+void SceneRenderer::DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint) {
+    int side = std::min(box.h, box.w) * 7 / 10;
+    if (side <= 0) return;
+    SDL_Rect outer{box.x + (box.h - side) / 2, box.y + (box.h - side) / 2, side, side};
+    Fill(outer, Apply({250, 247, 240, 255}, tint.r, tint.g, tint.b, tint.a), side / 5);
+    if (!toggle.isOn) return;
+    int inset = side / 5;
+    SDL_Rect mark{outer.x + inset, outer.y + inset, side - 2 * inset, side - 2 * inset};
+    Fill(mark, Apply({34, 30, 28, 255}, tint.r, tint.g, tint.b, tint.a), mark.w / 5);
+}
+
+// The handle covers `size` of the track; a vertical bar's value 1 is the top. Steps show as ticks.
+void SceneRenderer::DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint) {
+    bool vertical = box.h >= box.w;
+    int length = vertical ? box.h : box.w;
+    int thickness = vertical ? box.w : box.h;
+    if (length <= 0 || thickness <= 0) return;
+    if (!bar.GetObject().GetComponent<Image>())
+        Fill(box, Apply({0, 0, 0, 60}, 1, 1, 1, tint.a), thickness / 2);
+    int handle = std::clamp(static_cast<int>(std::lround(std::clamp(bar.size, 0.0f, 1.0f) * length)),
+                            std::min(length, thickness), length);
+    float along = vertical ? 1.0f - bar.Value() : bar.Value();
+    auto at = [&](float t, int span) {
+        return static_cast<int>(std::lround(t * static_cast<float>(length - span)));
+    };
+
+    if (bar.numberOfSteps > 1) {
+        int tick = std::max(2, thickness / 3);
+        for (int i = 0; i < bar.numberOfSteps; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(bar.numberOfSteps - 1);
+            int centre = at(t, handle) + handle / 2;
+            SDL_Rect mark =
+                vertical ? SDL_Rect{box.x + (thickness - tick) / 2, box.y + centre - tick / 2, tick, tick}
+                         : SDL_Rect{box.x + centre - tick / 2, box.y + (thickness - tick) / 2, tick, tick};
+            Fill(mark, Apply({255, 255, 255, 90}, tint.r, tint.g, tint.b, tint.a), tick / 2);
+        }
+    }
+    int offset = at(along, handle);
+    SDL_Rect knob = vertical ? SDL_Rect{box.x, box.y + offset, thickness, handle}
+                             : SDL_Rect{box.x + offset, box.y, handle, thickness};
+    Fill(knob, Apply({255, 255, 255, 200}, tint.r, tint.g, tint.b, tint.a), thickness / 2);
+}
+
+void SceneRenderer::Fill(const SDL_Rect& box, Color c, int radius) {
+    if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    // Blending an opaque fill costs the software renderer a pass per pixel for nothing.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_Texture* disc = radius > 0 ? Disc(radius) : nullptr;
+    if (!disc) {
+        SDL_RenderFillRect(renderer_, &box);
+        return;
+    }
+    // Four anti-aliased quarter discs and three bands that do not overlap, so a translucent
+    // colour stays even.
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    int r = radius, right = box.x + box.w - r, bottom = box.y + box.h - r;
+    const SDL_Rect corners[4][2] = {{{0, 0, r, r}, {box.x, box.y, r, r}},
+                                    {{r, 0, r, r}, {right, box.y, r, r}},
+                                    {{0, r, r, r}, {box.x, bottom, r, r}},
+                                    {{r, r, r, r}, {right, bottom, r, r}}};
+    for (const auto& [src, dst] : corners) SDL_RenderCopy(renderer_, disc, &src, &dst);
+    SDL_Rect bands[3] = {{box.x + r, box.y, box.w - 2 * r, r},
+                         {box.x, box.y + r, box.w, box.h - 2 * r},
+                         {box.x + r, bottom, box.w - 2 * r, r}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+}
+
+SDL_Texture* SceneRenderer::Disc(int radius) {
+    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    int size = radius * 2;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    float centre = static_cast<float>(radius);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - centre, dy = static_cast<float>(y) + 0.5f - centre;
+            float coverage = std::clamp(centre - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            auto alpha = static_cast<std::uint32_t>(std::lround(coverage * 255));
+            pixels[y * (surface->pitch / 4) + x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    discs_[radius] = texture;
+    return texture;
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+    if (clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+}  // namespace engine::sdl

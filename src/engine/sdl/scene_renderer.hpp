@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+
+#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/text_cache.hpp"
+#include "engine/world.hpp"
+
+namespace engine::sdl {
+
+// Draws the visible object tree in sibling order onto the renderer: the reference canvas
+// scaled to fit and centred, black bars around it. Scroll views clip their children;
+// buttons darken while held and dim when not interactable.
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(SDL_Renderer* renderer)
+        : renderer_(renderer), text_(renderer), pictures_(renderer) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws one frame for the world's current screen size; the caller presents it.
+    void Draw(const World& world);
+
+    std::int64_t TextRenders() const { return text_.Renders(); }
+    TextCache& Text() { return text_; }
+
+    // How a held button and a disabled control differ from their colours.
+    static constexpr float kPressedShade = 0.78f;
+    static constexpr float kDisabledAlpha = 0.5f;
+
+  private:
+    struct Tint {
+        float r = 1, g = 1, b = 1, a = 1;
+    };
+
+    void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
+    void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
+    void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
+    void DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint);
+    void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
+    void Fill(const SDL_Rect& box, Color color, int radius);
+    void SetClip(const SDL_Rect& clip);
+    SDL_Texture* Disc(int radius);
+
+    SDL_Renderer* renderer_;
+    TextCache text_;
+    PictureCache pictures_;
+    std::map<int, SDL_Texture*> discs_;  // white anti-aliased discs for rounded corners
+    const World* world_ = nullptr;
+    const Selectable* pressed_ = nullptr;
+    SDL_Rect clip_{};
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,145 @@
+#include "engine/sdl/window.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/log.hpp"
+
+namespace engine::sdl {
+
+namespace {
+bool NoDisplay() {
+    auto unset = [](const char* name) {
+        const char* v = std::getenv(name);
+        return !v || !*v;
+    };
+    return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& error) {
+    std::unique_ptr<Window> w(new Window());
+    if (NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touch screens report fingers; without this every tap would also arrive as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->videoUp_ = true;
+    w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  config.width, config.height, flags);
+    if (!w->window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+
+    bool software = w->driver_ == "offscreen" || w->driver_ == "dummy";
+    if (!software) {
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        w->vsync_ = w->renderer_ != nullptr;
+    }
+    if (!w->renderer_) {
+        // Otherwise SDL may put the software frame through a GL texture (llvmpipe when offscreen).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return nullptr;
+    }
+    w->ttfUp_ = true;
+    int formats = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(formats) & formats) != formats) Log::Error(std::string("SDL_image: ") + IMG_GetError());
+    w->imageUp_ = true;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    Log::Info("window: " + w->driver_ + " video, " + (info.name ? info.name : "?") + " renderer" +
+              (w->vsync_ ? ", vsync" : ""));
+    return w;
+}
+
+Window::~Window() {
+    if (imageUp_) IMG_Quit();
+    if (ttfUp_) TTF_Quit();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 Window::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Window::PixelsPerPoint() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Vec2 out = OutputSize();
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {out.x / static_cast<float>(w), out.y / static_cast<float>(h)};
+}
+
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    // The software renderer picks up the new surface from the resize event.
+    SDL_PumpEvents();
+}
+
+void Window::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+bool Window::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    // The clip rectangle of the last draw would limit the read.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                width * static_cast<int>(sizeof(std::uint32_t))) == 0;
+}
+
+bool Window::SavePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::string& path,
+                     std::string& error) {
+    // SDL wants a mutable pointer but only reads through it here.
+    void* data = const_cast<std::uint32_t*>(pixels.data());
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) error = "cannot write " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace engine::sdl

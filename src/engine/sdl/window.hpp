@@ -1,0 +1,61 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace engine::sdl {
+
+struct WindowConfig {
+    std::string title = "Detective Corvain";
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+};
+
+// The SDL video side: one resizable window and its renderer, with SDL_ttf and SDL_image up.
+// With no display to talk to it runs on the offscreen driver and the software renderer, so
+// the game draws the same on a build machine.
+class Window {
+  public:
+    static std::unique_ptr<Window> Open(const WindowConfig& config, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    Uint32 Id() const { return SDL_GetWindowID(window_); }
+
+    Vec2 OutputSize() const;  // drawable pixels
+    // Output pixels per window coordinate (2 on a HiDPI screen); mouse events come in the latter.
+    Vec2 PixelsPerPoint() const;
+    void SetSize(int width, int height);
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+
+    // Present waits for the display; otherwise the caller paces frames itself.
+    bool Vsync() const { return vsync_; }
+    int RefreshRate() const;
+    const std::string& VideoDriver() const { return driver_; }
+
+    // The pixels drawn since the last present, as 0xAARRGGBB rows top to bottom.
+    bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
+    static bool SavePng(const std::vector<std::uint32_t>& pixels, int width, int height,
+                        const std::string& path, std::string& error);
+
+  private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool videoUp_ = false, ttfUp_ = false, imageUp_ = false;
+    std::string driver_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#include "engine/sdl/mixer_audio_device.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+
+namespace sdl_test {
+namespace {
+
+// Tests run with SDL_AUDIODRIVER=dummy, which mixes in real time without a sound card.
+class MixerAudio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+        device_ = engine::sdl::MixerAudioDevice::Open();
+        ASSERT_FALSE(device_->Silent()) << "the dummy driver did not open";
+    }
+    std::unique_ptr<engine::sdl::MixerAudioDevice> device_;
+};
+
+TEST_F(MixerAudio, ALoopingVoicePlaysPausesResumesAndStops) {
+    int music = device_->StartVoice("audio/music.wav", 0.6f, true);
+    ASSERT_NE(music, 0);
+    EXPECT_TRUE(device_->VoicePlaying(music));
+    device_->PauseVoice(music, true);
+    EXPECT_FALSE(device_->VoicePlaying(music));
+    device_->PauseVoice(music, false);
+    EXPECT_TRUE(device_->VoicePlaying(music));
+    device_->StopVoice(music);
+    EXPECT_FALSE(device_->VoicePlaying(music));
+}
+
+// Overlapping one-shots take channels of their own and never stand in for an earlier voice.
+TEST_F(MixerAudio, ManyOneShotsNeitherStopTheMusicNorPoseAsIt) {
+    int music = device_->StartVoice("audio/music.wav", 0.6f, true);
+    int click = device_->StartVoice("audio/btnPress.wav", 1.0f, false);
+    device_->StopVoice(click);
+    for (int i = 0; i < 40; ++i) device_->PlayOnce("audio/btnPress.wav", 1.0f);
+    EXPECT_TRUE(device_->VoicePlaying(music));
+    EXPECT_FALSE(device_->VoicePlaying(click));
+    int late = device_->StartVoice("audio/levelupSound.wav", 1.0f, true);
+    EXPECT_NE(late, 0) << "the mixer grows rather than drop a voice";
+    EXPECT_TRUE(device_->VoicePlaying(late));
+}
+
+TEST_F(MixerAudio, AMissingClipIsReportedOnceAndPlaysNothing) {
+    std::size_t from = engine::Log::LineCount();
+    EXPECT_EQ(device_->StartVoice("audio/noSuchSound.wav", 1.0f, false), 0);
+    device_->PlayOnce("audio/noSuchSound.wav", 1.0f);
+    int errors = 0;
+    for (const auto& line : engine::Log::LinesSince(from))
+        if (line.level == engine::Log::Level::Error && line.text.find("noSuchSound") != std::string::npos)
+            ++errors;
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace sdl_test

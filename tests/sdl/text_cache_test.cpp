@@ -1,0 +1,206 @@
+#include "engine/sdl/text_cache.hpp"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/font_set.hpp"
+#include "sdl/offscreen_window.hpp"
+
+namespace sdl_test {
+namespace {
+
+using engine::RectTransform;
+using engine::sdl::TextCache;
+
+class TextCaching : public OffscreenWindow {
+  protected:
+    std::int64_t Renders() { return backend_->Renderer().TextRenders(); }
+};
+
+TEST_F(TextCaching, AnUnchangedFrameRendersNoText) {
+    engine::Label* title = Text(canvas_, "title", "The Judges' Tent",
+                                RectTransform::Box({0.5f, 1}, {0, -300}, {900, 200}), {250, 247, 240, 255});
+    title->bestFit = true;
+    title->maxSize = 84;
+    Text(canvas_, "page", "Page 1 of 5", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 80}),
+         {160, 168, 182, 255});
+    Frame();
+    std::int64_t first = Renders();
+    EXPECT_EQ(first, 2);
+
+    Frame();
+    Frame();
+    EXPECT_EQ(Renders(), first) << "nothing changed";
+
+    title->text = "The Harbour Ledger";
+    Frame();
+    EXPECT_EQ(Renders(), first + 1) << "one label changed";
+    Frame();
+    EXPECT_EQ(Renders(), first + 1);
+
+    // Fading a label only changes how it is drawn; a new colour is a new texture.
+    title->color.a = 90;
+    Frame();
+    EXPECT_EQ(Renders(), first + 1) << "alpha only";
+    title->color = {224, 165, 38, 255};
+    Frame();
+    EXPECT_EQ(Renders(), first + 2) << "new colour";
+
+    // A label that comes back within a few seconds is still cached.
+    title->GetObject().SetActive(false);
+    Frame();
+    title->GetObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(Renders(), first + 2) << "shown again";
+}
+
+TEST_F(TextCaching, TextIsRenderedAgainForANewPixelSize) {
+    Text(canvas_, "page", "Page 1 of 5", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 80}),
+         engine::Color::White());
+    Frame();
+    std::int64_t first = Renders();
+    Resize(1080, 1920);
+    Frame();
+    EXPECT_EQ(Renders(), first + 1);
+}
+
+// A typewriter renders its whole text anew each frame; the old ones must not pile up.
+TEST_F(TextCaching, ATypewriterKeepsTextMemoryWithinTheBudget) {
+    Resize(1080, 1920);
+    std::string story(600, 'x');
+    for (std::size_t i = 5; i < story.size(); i += 6) story[i] = ' ';
+    engine::Label* page =
+        Text(canvas_, "text", "", RectTransform::Stretch(80, 300, 80, 300), engine::Color::Black());
+    engine::Label* title = Text(canvas_, "title", "Page 1 of 5",
+                                RectTransform::Box({0.5f, 1}, {0, -100}, {600, 100}), engine::Color::Black());
+    std::int64_t before = 0;
+    for (std::size_t shown = 1; shown <= 300; ++shown) {
+        page->text = story.substr(0, shown * 2);
+        Frame();
+        if (shown == 1) before = Renders();
+        ASSERT_LE(backend_->Renderer().Text().CachedBytes(),
+                  TextCache::kBudgetBytes + (std::size_t{8} << 20));
+    }
+    EXPECT_EQ(Renders(), before + 299);
+    // The label drawn every frame survived the clear-outs.
+    title->color.a = 254;
+    Frame();
+    EXPECT_EQ(Renders(), before + 299);
+}
+
+// Best fit takes the largest size whose wrapped text fits the box: one pixel more must not.
+TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
+    std::string story =
+        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+        "the "
+        "judges' tent.";
+    std::string font = std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSans-Regular.ttf";
+    struct Case {
+        int boxWidth, boxHeight, minPixels, maxPixels;
+    };
+    for (Case c :
+         {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40}, Case{120, 40, 14, 60}}) {
+        SCOPED_TRACE(std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
+        engine::sdl::TextRequest request;
+        request.text = story;
+        request.font = "NotoSans-Regular";
+        request.bestFit = true;
+        request.minPixels = c.minPixels;
+        request.maxPixels = c.maxPixels;
+        request.boxWidth = c.boxWidth;
+        request.boxHeight = c.boxHeight;
+        const engine::sdl::TextImage* image = backend_->Renderer().Text().Get(request);
+        ASSERT_NE(image, nullptr);
+        int size = image->pixelSize;
+        ASSERT_GE(size, c.minPixels);
+        ASSERT_LE(size, c.maxPixels);
+
+        auto fits = [&](int px) {
+            TTF_Font* f = TTF_OpenFont(font.c_str(), px);
+            TextCache::Layout layout = TextCache::Wrap(f, story, c.boxWidth);
+            TTF_CloseFont(f);
+            return !layout.brokeWord && layout.Height() <= c.boxHeight;
+        };
+        if (size > c.minPixels) {
+            EXPECT_TRUE(fits(size));
+            EXPECT_LE(image->width, c.boxWidth);
+            EXPECT_LE(image->height, c.boxHeight);
+        }
+        if (size < c.maxPixels) {
+            EXPECT_FALSE(fits(size + 1));
+        }
+    }
+}
+
+class Wrapping : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0);
+        font_ = TTF_OpenFont(
+            (std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSans-Regular.ttf").c_str(), 30);
+        ASSERT_NE(font_, nullptr) << TTF_GetError();
+    }
+    void TearDown() override {
+        if (font_) TTF_CloseFont(font_);
+        TTF_Quit();
+    }
+    int Width(const std::string& s) const {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        return w;
+    }
+    TTF_Font* font_ = nullptr;
+};
+
+TEST_F(Wrapping, BreaksAtSpacesAndNewlinesAndSplitsOnlyWordsWiderThanTheBox) {
+    struct Case {
+        std::string text;
+        std::string fitWidthOf;  // the box is exactly as wide as this
+        std::vector<std::string> lines;
+        bool brokeWord;
+    };
+    const Case cases[] = {
+        {"one two three", "one two", {"one two", "three"}, false},
+        {"one two three", "one two three", {"one two three"}, false},
+        {"clue\nfound", "clue found", {"clue", "found"}, false},
+        {"a\n\nb", "ab", {"a", "", "b"}, false},
+        {"", "x", {""}, false},
+        {"Thornbury fair", "Thorn", {"Thorn", "bury", "fair"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextCache::Layout layout = TextCache::Wrap(font_, c.text, Width(c.fitWidthOf));
+        EXPECT_EQ(layout.lines, c.lines);
+        EXPECT_EQ(layout.brokeWord, c.brokeWord);
+        for (const std::string& line : layout.lines) EXPECT_LE(Width(line), Width(c.fitWidthOf));
+    }
+}
+
+TEST(FontScripts, TextInAnotherScriptPicksItsNotoFamilyAndDirection) {
+    struct Case {
+        const char* text;
+        const char* iso;
+        TTF_Direction direction;
+    };
+    const Case cases[] = {{"Detective Corvain", "Latn", TTF_DIRECTION_LTR},
+                          {"Caf\xC3\xA9 \xE2\x80\x94 201", "Latn", TTF_DIRECTION_LTR},
+                          {"201 \xE0\xA4\x9C\xE0\xA4\xBE\xE0\xA4\x81\xE0\xA4\x9A", "Deva", TTF_DIRECTION_LTR},
+                          {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "Hebr", TTF_DIRECTION_RTL},
+                          {"\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", "Arab", TTF_DIRECTION_RTL}};
+    for (const Case& c : cases) {
+        engine::sdl::Script script = engine::sdl::FontSet::DetectScript(c.text);
+        EXPECT_STREQ(script.iso, c.iso) << c.text;
+        EXPECT_EQ(script.direction, c.direction) << c.text;
+    }
+    engine::sdl::FontSet fonts;
+    engine::sdl::FontFile hindi =
+        fonts.Resolve("fonts/NotoSans-Regular.ttf", true, engine::sdl::FontSet::DetectScript(cases[2].text));
+    EXPECT_EQ(hindi.path, std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSansDevanagari-Bold.ttf");
+    EXPECT_FALSE(hindi.synthBold);
+}
+
+}  // namespace
+}  // namespace sdl_test
