@@ -16,6 +16,13 @@ public:
         error = "screenshot needs the window back-end (run without --headless)";
         return false;
     }
+    // The colour the window shows at a reference-canvas point.
+    virtual bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) {
+        (void)canvasPoint;
+        (void)colour;
+        error = "reading the screen needs the window back-end (run without --headless)";
+        return false;
+    }
 };
 
 class HeadlessFrontend : public Frontend {

@@ -1,6 +1,8 @@
 #include "app/script_runner.hpp"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -49,6 +51,7 @@ int Arity(const std::string& command) {
         {"key", 1},           {"background", 1},     {"set", 3},            {"delete", 1},
         {"expect-scene", 1},  {"expect-key", 2},     {"expect-log", 1},     {"expect-visible", 1},
         {"expect-hidden", 1}, {"expect-text", 2},    {"expect-children", 2}, {"screenshot", 1},
+        {"expect-color", 3},
         {"quit", 0},
     };
     for (auto& [name, n] : table)
@@ -266,6 +269,22 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
         std::string error;
         if (frontend_.Screenshot(w[1], error)) return std::nullopt;
         return error;
+    }
+    if (cmd == "expect-color") {
+        auto x = ParseSeconds(w[1]), y = ParseSeconds(w[2]);
+        unsigned rgb = 0;
+        if (!x || !y) return "expect-color needs two coordinates";
+        if (w[3].size() != 6 || std::sscanf(w[3].c_str(), "%6x", &rgb) != 1) return "the colour is RRGGBB in hex";
+        engine::Color seen;
+        std::string error;
+        if (!frontend_.PixelAt({float(*x), float(*y)}, seen, error)) return error;
+        // Edges are smoothed and scaled, so a colour within a small distance counts.
+        auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+        if (near(seen.r, int(rgb >> 16 & 255)) && near(seen.g, int(rgb >> 8 & 255)) && near(seen.b, int(rgb & 255)))
+            return std::nullopt;
+        char found[8];
+        std::snprintf(found, sizeof found, "%02X%02X%02X", seen.r, seen.g, seen.b);
+        return std::string("the window shows ") + found + " there";
     }
     if (cmd == "quit") {
         quit = true;

@@ -47,6 +47,25 @@ bool WindowFrontend::Screenshot(const std::string& path, std::string& error) {
     return impl_->backend->Screenshot(path, error);
 }
 
+bool WindowFrontend::PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) {
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!impl_->backend->Capture(pixels, width, height)) {
+        error = "cannot read the window back";
+        return false;
+    }
+    engine::Rect at = impl_->game.World().CanvasToScreen({canvasPoint, canvasPoint});
+    int x = static_cast<int>(at.min.x), y = static_cast<int>(at.min.y);
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        error = "the point is outside the window";
+        return false;
+    }
+    std::uint32_t argb = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    colour = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+              static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    return true;
+}
+
 void WindowFrontend::RunUntilClosed() {
     engine::World& world = impl_->game.World();
     constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window, a breakpoint) is one long frame

@@ -15,6 +15,7 @@ public:
 
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // Frames at the display rate until the window closes or the game quits.
     void RunUntilClosed();
 

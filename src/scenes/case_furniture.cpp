@@ -74,7 +74,7 @@ engine::Prefab HeaderPrefab() {
 
 engine::Prefab TextBorderPrefab() {
     return {"textBorder", [](engine::Object& root) {
-                root.layout = RectTransform::Stretch(84, 330, 84, 1050);
+                root.layout = RectTransform::Stretch(40, 330, 40, 1050);
                 auto* card = root.AddComponent<engine::Image>();
                 card->color = Theme::kPaper;
                 card->cornerRadius = Theme::kRadius;

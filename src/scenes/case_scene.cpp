@@ -60,6 +60,8 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;
         binding->story = source.text;
+        // A tap on the story shows the rest of it at once, for readers faster than the typing.
+        text->GetObject().AddComponent<engine::Button>()->AddListener([typer] { typer->StopTyping(); });
         PageHeading(page, content, source.picture, i + 1, pageCount);
         page->SetActive(i == 0);
         game->riddleText.push_back(page);
@@ -100,7 +102,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();
     panel->playBtn = &ui::MakeButton(finished, "btnContinue", "Next case",
-                                     RectTransform::Box({0.5f, 0}, {0, 180}, {560, 150}), Theme::kAccent,
+                                     RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}), Theme::kAccent,
                                      [panel] { panel->Continue(); }, Theme::kInk)
                           ->GetObject();
     ui::MakeButton(finished, "btnHome", "Home", RectTransform::Box({0, 0}, {150, 180}, {220, 130}), Theme::kButton,
