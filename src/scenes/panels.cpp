@@ -32,13 +32,13 @@ engine::Prefab WarningPanelPrefab() {
                 ui::MakeLabel(card, "message",
                               "Every case needs at least one point. Watch a short video to earn 2 points, "
                               "or visit the shop.",
-                              RectTransform::Box({0.5f, 1}, {0, -320}, {780, 260}), Theme::kBody, Theme::kInk);
+                              RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}), Theme::kBody, Theme::kInk);
                 ui::MakeButton(card, "btnWatchVideo", "Watch a video (+2)",
-                               RectTransform::Box({0.5f, 0}, {0, 390}, {720, 130}), Theme::kAccent,
+                               RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}), Theme::kAccent,
                                [panel] { panel->ShowAd(); }, Theme::kInk);
-                ui::MakeButton(card, "btnShop", "Shop", RectTransform::Box({0.5f, 0}, {-190, 200}, {340, 120}),
+                ui::MakeButton(card, "btnShop", "Shop", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
                                Theme::kButton, [panel] { panel->OpenShopPanel(); });
-                ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 200}, {340, 120}),
+                ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
                                Theme::kButton, [panel] { panel->Close(); });
             }};
 }
