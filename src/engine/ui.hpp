@@ -20,7 +20,10 @@ enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 class Label : public Component {
 public:
     std::string text;
-    std::string font = "fonts/NotoSans-Regular.ttf";
+    // When set, best fit picks the size for this text instead: a story being typed keeps the
+    // size its whole text will need.
+    std::string fitText;
+    std::string font = "NotoSans-Regular";
     int fontSize = 40;
     bool bestFit = false;
     int minSize = 10;

@@ -92,6 +92,28 @@ TEST_F(TextCaching, ATypewriterKeepsTextMemoryWithinTheBudget) {
 }
 
 // Best fit takes the largest size whose wrapped text fits the box: one pixel more must not.
+// A story being typed keeps the size its whole text needs, so it never shrinks mid-sentence.
+TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
+    std::string story =
+        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+        "the judges' tent. The head judge saw it on the table at ten past two.";
+    engine::sdl::TextRequest request;
+    request.font = "NotoSans-Regular";
+    request.bestFit = true;
+    request.minPixels = 8;
+    request.maxPixels = 80;
+    request.boxWidth = 400;
+    request.boxHeight = 200;
+    request.text = story;
+    int whole = backend_->Renderer().Text().Get(request)->pixelSize;
+    request.text = std::string_view(story).substr(0, 12);
+    int begun = backend_->Renderer().Text().Get(request)->pixelSize;
+    request.fitText = story;
+    int typed = backend_->Renderer().Text().Get(request)->pixelSize;
+    EXPECT_GT(begun, whole) << "alone, a few letters fit larger";
+    EXPECT_EQ(typed, whole);
+}
+
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
     std::string story =
         "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "

@@ -138,6 +138,7 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     auto px = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
     TextRequest request;
     request.text = label.text;
+    request.fitText = label.fitText;
     request.font = label.font;
     request.bold = label.bold;
     request.pixelSize = px(label.fontSize);

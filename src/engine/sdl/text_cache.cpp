@@ -104,7 +104,7 @@ TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int box
 
 std::uint64_t TextCache::FitKey(const TextRequest& r) {
     return Hasher{}
-        .Bytes(r.text)
+        .Bytes(r.fitText.empty() ? r.text : r.fitText)
         .Bytes(r.font)
         .Int(r.bold)
         .Int(r.minPixels)
@@ -117,9 +117,10 @@ std::uint64_t TextCache::FitKey(const TextRequest& r) {
 template <class FileFor>
 int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fileFor) {
     std::uint64_t key = FitKey(r);
+    std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
     if (auto it = fits_.find(key); it != fits_.end()) {
         FitEntry& e = it->second;
-        if (e.text == r.text && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
+        if (e.text == sized && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
             e.maxPixels == r.maxPixels && e.boxWidth == r.boxWidth && e.boxHeight == r.boxHeight) {
             e.lastUsed = frame_;
             return e.pixelSize;
@@ -132,7 +133,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         int mid = (lo + hi) / 2;
         TTF_Font* font = fonts_.Get(file.path, mid, file.synthBold, script);
         if (!font) break;
-        Layout layout = Wrap(font, r.text, r.boxWidth);
+        Layout layout = Wrap(font, sized, r.boxWidth);
         if (!layout.brokeWord && layout.Height() <= r.boxHeight) {
             best = mid;
             lo = mid + 1;
@@ -140,7 +141,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
             hi = mid - 1;
         }
     }
-    fits_[key] = {std::string(r.text), std::string(r.font), r.bold, r.minPixels, r.maxPixels,
+    fits_[key] = {std::string(sized), std::string(r.font), r.bold, r.minPixels, r.maxPixels,
                   r.boxWidth,          r.boxHeight,         best,   frame_};
     return best;
 }

@@ -16,6 +16,7 @@ namespace engine::sdl {
 // A label's text as the renderer asks for it: sizes and box in output pixels.
 struct TextRequest {
     std::string_view text;
+    std::string_view fitText;  // best fit sizes for this text when set
     std::string_view font;
     bool bold = false;
     int pixelSize = 0;  // used without best fit
