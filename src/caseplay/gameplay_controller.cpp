@@ -122,6 +122,11 @@ void GameplayController::LayOutTexts() {
     }
 }
 
+// A page turn bound by scene data past either end must not read outside the pages.
+engine::Object* GameplayController::Page(int index) const {
+    return index >= 0 && index < static_cast<int>(riddleText.size()) ? riddleText[index] : nullptr;
+}
+
 void GameplayController::ShowTextBorder(bool show) {
     if (LoadScene* furniture = LoadScene::instance.Get()) SetShown(furniture->textBorderPanel, show);
 }
@@ -135,9 +140,9 @@ bool GameplayController::OutOfPoints() {
 void GameplayController::ShowNext() {
     if (AudioController* audio = Audio()) audio->PlayButtonClickSound();
     StopTypewriter();
-    SetShown(riddleText[currentTextNumber], false);
+    SetShown(Page(currentTextNumber), false);
     ++currentTextNumber;
-    if (currentTextNumber < textCount) SetShown(riddleText[currentTextNumber], true);
+    if (currentTextNumber < textCount) SetShown(Page(currentTextNumber), true);
     if (currentTextNumber == textCount - 1) {
         if (AdManager* ads = Ads()) ads->RequestNativeAdNextButton();
         ShowTextBorder(false);
@@ -157,9 +162,9 @@ void GameplayController::ShowPrevious() {
     if (AudioController* audio = Audio()) audio->PlayButtonClickSound();
     ShowTextBorder(true);
     StopTypewriter();
-    SetShown(riddleText[currentTextNumber], false);
+    SetShown(Page(currentTextNumber), false);
     --currentTextNumber;
-    SetShown(riddleText[currentTextNumber], true);
+    SetShown(Page(currentTextNumber), true);
     if (currentTextNumber == 0) {
         SetShown(backButton, false);
         SetShown(greedyGameBack, true);
@@ -184,7 +189,7 @@ void GameplayController::OnOptionPressed() {
         if (image) image->color = rightColor;
         ShowTextBorder(true);
         SetShown(levelComplete, true);
-        SetShown(riddleText[currentTextNumber], false);
+        SetShown(Page(currentTextNumber), false);
         for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton, greedyGameBack,
                                         greedyGameCentre, greedyGameNext})
             SetShown(control, false);
@@ -228,7 +233,7 @@ engine::Sequence GameplayController::ShowAd() {
 void GameplayController::OnTryAgain() {
     if (AudioController* audio = Audio()) audio->PlayButtonClickSound();
     if (OutOfPoints()) return;
-    SetShown(riddleText[currentTextNumber], false);
+    SetShown(Page(currentTextNumber), false);
     ShowTextBorder(true);
     if (optionsPanel) {
         auto images = optionsPanel->ComponentsInChildren<engine::Image>();
@@ -240,7 +245,7 @@ void GameplayController::OnTryAgain() {
     SetShown(nextButton, true);
     SetShown(showAnswerButton, false);
     SetShown(tryAgainButton, false);
-    SetShown(riddleText[0], true);
+    SetShown(Page(0), true);
     SetShown(greedyGameCentre, false);
     SetShown(greedyGameBack, true);
     SetShown(greedyGameNext, false);
@@ -252,7 +257,7 @@ void GameplayController::ShowAnswer() {
     platform::SettingsStore& store = platform::Services::Store();
     if (AudioController* audio = Audio()) audio->PlayClapSound();
     ShowTextBorder(true);
-    SetShown(riddleText[currentTextNumber], false);
+    SetShown(Page(currentTextNumber), false);
     if (HeaderScript* header = HeaderScript::instance.Get()) {
         header->RemovePoints(1);
     } else {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void LayOutTexts();
+    engine::Object* Page(int index) const;
     void ShowTextBorder(bool show);
     void Finish();
     bool OutOfPoints();

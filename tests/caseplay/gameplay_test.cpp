@@ -70,6 +70,19 @@ TEST_F(CaseScreen, TheControlsAndNativeSlotsFollowThePage) {
     EXPECT_TRUE(Logged("ads: request native next"));
 }
 
+// The page operations are offered to scene bindings too, which may call them past either end.
+TEST_F(CaseScreen, TurningPastEitherEndReadsNoPageThatIsNotThere) {
+    Start(203);
+    Game().ShowPrevious();
+    Game().ShowPrevious();
+    OpenCase(203);
+    ToQuestion();
+    Game().ShowNext();
+    Game().ShowNext();
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode3");
+}
+
 TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
     Start(203);
     EXPECT_EQ(store->GetInt("LastPlayedLevel"), 203);
