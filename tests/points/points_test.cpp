@@ -38,7 +38,10 @@ TEST_P(HeaderBalance, ShowsTheStoredBalanceOrThreeWhenNoneIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, HeaderBalance, ::testing::Values(kAbsent, 0, 7, 120), [](const auto& row) {
-    return row.param == kAbsent ? std::string("absent") : "p" + std::to_string(row.param);
+    if (row.param == kAbsent) return std::string("absent");
+    std::string name = "p";
+    name += std::to_string(row.param);
+    return name;
 });
 
 TEST_F(PointsHeader, ABalanceWrittenStraightIntoTheStoreShowsOnTheNextFrame) {
