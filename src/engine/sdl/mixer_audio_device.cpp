@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -19,6 +22,19 @@ bool OpenMixer() {
     return false;
 }
 
+// A machine with no sound card and no sound server: asking the sound library anyway only fills
+// stderr with its complaints, so go to the dummy driver at once.
+bool NoSoundAnywhere() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER"))
+        return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        for (const char* socket : {"/pulse/native", "/pipewire-0"})
+            if (std::filesystem::exists(std::string(runtime) + socket, ec)) return false;
+    return true;
+}
+
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -26,9 +42,11 @@ int MixVolume(float volume) {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->open_ = OpenMixer();
+    bool silent = NoSoundAnywhere();
+    device->open_ = !silent && OpenMixer();
     if (!device->open_) {
-        Log::Info(std::string("audio: no output device (") + SDL_GetError() + "), using the dummy driver");
+        Log::Info(silent ? std::string("audio: no sound device here, using the dummy driver")
+                         : std::string("audio: no output device (") + SDL_GetError() + "), using the dummy driver");
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         device->open_ = OpenMixer();
         if (!device->open_)
