@@ -15,9 +15,19 @@ using ui::Theme;
 
 namespace {
 
+// Created after the case screen's furniture, it moves its object to the end of its siblings.
+class DrawnAboveFurniture : public engine::Component {
+protected:
+    void OnCreate() override { GetObject().SetAsLastSibling(); }
+};
+
 // The upper half of a page: the case's title card, or the page's picture.
 void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
                  int pageCount) {
+    // The frame of the upper half, behind the title or picture.
+    ui::MakePanel(page, "scenery", RectTransform::Stretch(40, 930, 40, 200), Theme::kScenery, Theme::kRadius)
+        ->GetComponent<engine::Image>()
+        ->blocksTaps = false;
     if (!picture.empty()) {
         engine::Object* frame =
             ui::MakePanel(page, "picture", RectTransform::Stretch(84, 930, 84, 330), Theme::kPaper, Theme::kRadius);
@@ -41,13 +51,19 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     game->rightColor = Theme::kRight;
     game->wrongColor = Theme::kWrong;
 
+    ui::MakePanel(canvas, "background", RectTransform::Stretch(), Theme::kBackdrop);
+    auto* furniture = world.CreateObject("LoadScene", canvas)->AddComponent<LoadScene>();
+    furniture->movement = MovementBarPrefab();
+    furniture->header = HeaderPrefab();
+    furniture->textBorder = TextBorderPrefab();
+
     engine::Object* screen = world.CreateObject("GameScreen", canvas);
     screen->layout = RectTransform::Stretch();
-    ui::MakePanel(screen, "background", RectTransform::Stretch(), Theme::kBackdrop);
+    // Above the movement bar, so a pop-up placed on the game screen covers the bar as well.
+    screen->AddComponent<DrawnAboveFurniture>();
 
-    engine::Object* badge =
-        ui::MakePanel(screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
-    ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
+    // The first child: the text border is placed right after it, under the pages.
+    world.CreateObject("caseBackdrop", screen)->layout = RectTransform::Stretch();
 
     int pageCount = static_cast<int>(content.pages.size()) + 1;
     for (int i = 0; i < pageCount - 1; ++i) {
@@ -90,6 +106,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 
+    engine::Object* badge =
+        ui::MakePanel(screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
+    ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
+
     engine::Object* finished = ui::MakePanel(screen, "levelComplete", RectTransform::Stretch(), engine::Color{0, 0, 0, 0});
     finished->GetComponent<engine::Image>()->blocksTaps = false;
     engine::Object* solution = world.CreateObject("solution", finished);
@@ -110,11 +130,6 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     ui::MakeButton(finished, "btnLevels", "Cases", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
                    Theme::kButton, [panel] { panel->GoToLevels(); });
     game->levelComplete = finished;
-
-    auto* furniture = world.CreateObject("LoadScene", canvas)->AddComponent<LoadScene>();
-    furniture->movement = MovementBarPrefab();
-    furniture->header = HeaderPrefab();
-    furniture->textBorder = TextBorderPrefab();
 }
 
 }  // namespace corvain::scenes

@@ -17,6 +17,7 @@ struct Theme {
     static constexpr engine::Color kMuted{160, 168, 182, 255};
     static constexpr engine::Color kAccent{224, 165, 38, 255};   // amber: primary actions
     static constexpr engine::Color kBar{44, 52, 68, 255};        // header and movement bar
+    static constexpr engine::Color kScenery{37, 44, 59, 255};    // the frame of a page's upper half
     static constexpr engine::Color kButton{62, 74, 96, 255};
     static constexpr engine::Color kOption{255, 255, 255, 255};  // tinted by the answer
     static constexpr engine::Color kRight{63, 163, 77, 255};

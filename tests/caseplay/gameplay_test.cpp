@@ -248,7 +248,15 @@ TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
     store->SetInt("points", 0);
     Start(201);
     EXPECT_TRUE(Logged("show warning panel")) << "opening warns but goes on";
+    EXPECT_EQ(Find("warningPanel")->Parent(), Find("GameScreen"));
+    // The warning covers the movement bar too: a tap on the next button reaches nothing.
+    engine::Rect next = Find("btnNext")->WorldRect();
+    TapAt(next.Center().x, next.Center().y);
+    EXPECT_TRUE(Visible("page-1"));
     Press("warningPanel/btnClose");
+    TapAt(next.Center().x, next.Center().y);
+    EXPECT_TRUE(Visible("page-2"));
+    Press("btnBack");
     ToQuestion();
     Press("option-1");
     Press("btnTryAgain");

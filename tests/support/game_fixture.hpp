@@ -80,6 +80,14 @@ protected:
         world().QueuePress(control);
         Frames(1);
     }
+    // A tap at a reference-canvas point, pointer down on one frame and up on the next.
+    void TapAt(float x, float y) {
+        engine::Rect at = world().CanvasToScreen({{x, y}, {x, y}});
+        world().GetInput().SetPointer(at.min, true);
+        Frames(1);
+        world().GetInput().SetPointer(at.min, false);
+        Frames(1);
+    }
     bool Visible(const std::string& name) { return Find(name) != nullptr; }
     std::string Text(const std::string& name) {
         engine::Object* object = Find(name);
