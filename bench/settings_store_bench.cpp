@@ -11,7 +11,7 @@ namespace {
 
 // A scratch data folder for one benchmark run.
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "corvain-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -22,7 +22,7 @@ class ScratchFolder {
     }
     const std::string& Path() const { return path_; }
 
-  private:
+private:
     std::string path_;
 };
 

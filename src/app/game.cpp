@@ -6,7 +6,8 @@
 
 namespace corvain {
 
-Game::Game(std::unique_ptr<platform::SettingsStore> store) : store_(std::move(store)), localisation_(*store_) {
+Game::Game(std::unique_ptr<platform::SettingsStore> store)
+    : store_(std::move(store)), localisation_(*store_) {
     platform::Services::SetStore(store_.get());
     platform::Services::SetDevice(&device_);
     platform::Services::SetLocalisation(&localisation_);

@@ -12,7 +12,8 @@ std::string Usage() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/corvain";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/corvain";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/corvain";
     return ".corvain";
 }
 
@@ -35,7 +36,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.dumpStore = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--data-dir" || a == "--script" || a == "--assets" || a == "--frames" || a == "--size") {
+        } else if (a == "--data-dir" || a == "--script" || a == "--assets" || a == "--frames" ||
+                   a == "--size") {
             const char* v = value();
             if (!v) return std::nullopt;
             if (a == "--data-dir") o.dataDir = v;

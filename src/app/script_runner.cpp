@@ -1,9 +1,9 @@
 #include "app/script_runner.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -47,12 +47,12 @@ engine::Selectable* PressableOf(engine::Object& object) {
 // The number of words each command takes after its name.
 int Arity(const std::string& command) {
     static const std::pair<const char*, int> table[] = {
-        {"wait", 1},          {"frames", 1},         {"press", 1},          {"tap", 2},
-        {"key", 1},           {"background", 1},     {"set", 3},            {"delete", 1},
-        {"expect-scene", 1},  {"expect-key", 2},     {"expect-log", 1},     {"expect-visible", 1},
-        {"expect-hidden", 1}, {"expect-text", 2},    {"expect-children", 2}, {"screenshot", 1},
-        {"expect-color", 3},
-        {"quit", 0},
+        {"wait", 1},          {"frames", 1},       {"press", 1},
+        {"tap", 2},           {"key", 1},          {"background", 1},
+        {"set", 3},           {"delete", 1},       {"expect-scene", 1},
+        {"expect-key", 2},    {"expect-log", 1},   {"expect-visible", 1},
+        {"expect-hidden", 1}, {"expect-text", 2},  {"expect-children", 2},
+        {"screenshot", 1},    {"expect-color", 3}, {"quit", 0},
     };
     for (auto& [name, n] : table)
         if (command == name) return n;
@@ -117,7 +117,8 @@ int ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
         } else if (int arity = Arity(words->front()); arity < 0) {
             failure = "unknown command";
         } else if (static_cast<int>(words->size()) - 1 != arity) {
-            failure = "expects " + std::to_string(arity) + " argument(s), got " + std::to_string(words->size() - 1);
+            failure =
+                "expects " + std::to_string(arity) + " argument(s), got " + std::to_string(words->size() - 1);
         } else {
             failure = Execute(*words, quit);
         }
@@ -239,7 +240,8 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
         std::string recent;
         for (std::size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i)
             recent += "\n    " + lines[i].text;
-        return "no such log line since the previous expect-log; the last lines:" + (recent.empty() ? " none" : recent);
+        return "no such log line since the previous expect-log; the last lines:" +
+               (recent.empty() ? " none" : recent);
     }
     if (cmd == "expect-visible") {
         if (Resolve(w[1])) return std::nullopt;
@@ -274,13 +276,15 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
         auto x = ParseSeconds(w[1]), y = ParseSeconds(w[2]);
         unsigned rgb = 0;
         if (!x || !y) return "expect-color needs two coordinates";
-        if (w[3].size() != 6 || std::sscanf(w[3].c_str(), "%6x", &rgb) != 1) return "the colour is RRGGBB in hex";
+        if (w[3].size() != 6 || std::sscanf(w[3].c_str(), "%6x", &rgb) != 1)
+            return "the colour is RRGGBB in hex";
         engine::Color seen;
         std::string error;
         if (!frontend_.PixelAt({float(*x), float(*y)}, seen, error)) return error;
         // Edges are smoothed and scaled, so a colour within a small distance counts.
         auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
-        if (near(seen.r, int(rgb >> 16 & 255)) && near(seen.g, int(rgb >> 8 & 255)) && near(seen.b, int(rgb & 255)))
+        if (near(seen.r, int(rgb >> 16 & 255)) && near(seen.g, int(rgb >> 8 & 255)) &&
+            near(seen.b, int(rgb & 255)))
             return std::nullopt;
         char found[8];
         std::snprintf(found, sizeof found, "%02X%02X%02X", seen.r, seen.g, seen.b);

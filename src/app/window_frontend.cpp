@@ -60,7 +60,8 @@ bool WindowFrontend::PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, st
         error = "the point is outside the window";
         return false;
     }
-    std::uint32_t argb = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    std::uint32_t argb =
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     colour = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
               static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
     return true;

@@ -24,7 +24,8 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        error = std::string("not valid XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+        error = std::string("not valid XML (") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset) + ")";
         return std::nullopt;
     }
     pugi::xml_node root = doc.child("case");
@@ -54,14 +55,18 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
     }
     c.solution = Trimmed(root.child("solution").child_value());
 
-    if (c.number <= 0) error = "the case has no number";
-    else if (c.pages.empty()) error = "the case has no story page";
-    else if (c.question.empty()) error = "the case has no question";
+    if (c.number <= 0)
+        error = "the case has no number";
+    else if (c.pages.empty())
+        error = "the case has no story page";
+    else if (c.question.empty())
+        error = "the case has no question";
     else if (c.options.size() < 2 || c.options.size() > 4)
         error = "a case needs 2 to 4 options, this one has " + std::to_string(c.options.size());
     else if (rightCount != 1)
         error = "exactly one option must be right, " + std::to_string(rightCount) + " are";
-    else if (c.solution.empty()) error = "the case has no solution";
+    else if (c.solution.empty())
+        error = "the case has no solution";
     if (!error.empty()) return std::nullopt;
     return c;
 }

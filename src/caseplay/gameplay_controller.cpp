@@ -190,8 +190,8 @@ void GameplayController::OnOptionPressed() {
         ShowTextBorder(true);
         SetShown(levelComplete, true);
         SetShown(Page(currentTextNumber), false);
-        for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton, greedyGameBack,
-                                        greedyGameCentre, greedyGameNext})
+        for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton,
+                                        greedyGameBack, greedyGameCentre, greedyGameNext})
             SetShown(control, false);
         if (!store.HasKey(GameState::EpisodeResult(n))) {
             store.SetInt(GameState::EpisodeResult(n), 1);
@@ -211,14 +211,16 @@ void GameplayController::OnOptionPressed() {
         if (image) image->color = wrongColor;
         SetShown(showAnswerButton, true);
         SetShown(tryAgainButton, true);
-        for (engine::Object* control : {backButton, nextButton, greedyGameBack, greedyGameCentre, greedyGameNext})
+        for (engine::Object* control :
+             {backButton, nextButton, greedyGameBack, greedyGameCentre, greedyGameNext})
             SetShown(control, false);
         if (AudioController* audio = Audio()) audio->PlayWrongAnswerSound();
         StartSequence(ShowAd());
         if (FirebaseController* analytics = Analytics()) analytics->AnalyticsWrongAnswerEvent(n);
     }
     if (optionsPanel)
-        for (engine::Button* button : optionsPanel->ComponentsInChildren<engine::Button>()) button->interactable = false;
+        for (engine::Button* button : optionsPanel->ComponentsInChildren<engine::Button>())
+            button->interactable = false;
     if (NetworkChecker* net = NetworkChecker::Instance.Get()) net->CheckForInternet();
 }
 
@@ -239,7 +241,8 @@ void GameplayController::OnTryAgain() {
         auto images = optionsPanel->ComponentsInChildren<engine::Image>();
         // The first image found is the panel's own and keeps its colour.
         for (std::size_t i = 1; i < images.size(); ++i) images[i]->color = engine::Color{255, 255, 255, 255};
-        for (engine::Button* button : optionsPanel->ComponentsInChildren<engine::Button>()) button->interactable = true;
+        for (engine::Button* button : optionsPanel->ComponentsInChildren<engine::Button>())
+            button->interactable = true;
     }
     currentTextNumber = 0;
     SetShown(nextButton, true);
@@ -264,7 +267,8 @@ void GameplayController::ShowAnswer() {
         PointsLedger::Request(1, "remove");
     }
     SetShown(levelComplete, true);
-    for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton}) SetShown(control, false);
+    for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton})
+        SetShown(control, false);
     store.SetInt(GameState::EpisodeResult(n), 0);
     IncreaseNumberOfCompletedLevels();
     if (store.GetInt(GameState::kMaxCompleteLevel, 0) < n) store.SetInt(GameState::kMaxCompleteLevel, n);

@@ -27,7 +27,8 @@ void RecordingAudioDevice::PauseVoice(int voice, bool paused) {
 }
 
 bool RecordingAudioDevice::VoicePlaying(int voice) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice && v.playing; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == voice && v.playing; });
 }
 
 void RecordingAudioDevice::SetVoiceVolume(int, float) {}

@@ -9,7 +9,9 @@ World& Component::GetWorld() const { return object_->GetWorld(); }
 
 bool Component::Visible() const { return !destroyed_ && object_->Visible(); }
 
-void Component::StartSequence(Sequence sequence) { GetWorld().StartSequence(*this, std::move(sequence), true); }
+void Component::StartSequence(Sequence sequence) {
+    GetWorld().StartSequence(*this, std::move(sequence), true);
+}
 
 namespace {
 Sequence CallLater(double seconds, std::function<void()> call) {

@@ -30,9 +30,13 @@ void WaitOn(Sequence::promise_type& p, Clock clock, double seconds) {
 }
 }  // namespace
 
-void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept { WaitOn(h.promise(), Clock::Game, seconds); }
+void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    WaitOn(h.promise(), Clock::Game, seconds);
+}
 
-void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept { WaitOn(h.promise(), Clock::Real, seconds); }
+void WaitRealSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    WaitOn(h.promise(), Clock::Real, seconds);
+}
 
 void WaitFrames::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();

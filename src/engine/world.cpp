@@ -13,7 +13,8 @@ constexpr double kTimeEpsilon = 1e-9;
 void CollectComponents(Object& object, std::vector<Ref<Component>>& out, bool visibleOnly) {
     if (visibleOnly && !object.ActiveSelf()) return;
     for (auto& c : object.Components()) out.emplace_back(c.get());
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectComponents(*object.Child(i), out, visibleOnly);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CollectComponents(*object.Child(i), out, visibleOnly);
 }
 }  // namespace
 

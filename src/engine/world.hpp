@@ -18,8 +18,6 @@
 
 namespace engine {
 
-
-
 // The engine: the scene tree, scenes by name, the frame loop with its two clocks, timed work,
 // app hooks, input, the selected control and the audio device. Back-ends drive it; nothing in
 // it knows whether a window exists.

@@ -50,7 +50,8 @@ engine::Sequence BootstrapController::LoadYourAsyncScene() {
     }
     int total = store.GetInt(GameState::kNumberOfLevels, totalLevels);
     int current = store.GetInt(GameState::kCurrentLevel, startLevel);
-    GetWorld().LoadScene(total >= current ? SceneCatalogue::SceneForCase(current) : SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(total >= current ? SceneCatalogue::SceneForCase(current)
+                                          : SceneCatalogue::kLevelMenu);
 }
 
 }  // namespace corvain

@@ -92,8 +92,9 @@ void UIManager::Continue() {
     } else {
         AskForInterstitial();
         engine::Log::Info("current level" + std::to_string(c));
-        GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c ? SceneCatalogue::SceneForCase(c)
-                                                                              : SceneCatalogue::kLevelMenu);
+        GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c
+                                 ? SceneCatalogue::SceneForCase(c)
+                                 : SceneCatalogue::kLevelMenu);
     }
     HideBanner();
 }

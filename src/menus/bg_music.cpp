@@ -7,7 +7,8 @@
 namespace corvain {
 
 void BGMusic::PlayIfEnabled() {
-    if (bgAudio && platform::Services::Store().GetInt(state::GameState::kIsMusicEnabled, 0) == 0) bgAudio->Play();
+    if (bgAudio && platform::Services::Store().GetInt(state::GameState::kIsMusicEnabled, 0) == 0)
+        bgAudio->Play();
 }
 
 void BGMusic::OnStart() { PlayIfEnabled(); }

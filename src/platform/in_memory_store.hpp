@@ -10,7 +10,7 @@ namespace platform {
 
 // A store that lives only as long as the process: for tests, and the cache behind SqliteStore.
 class InMemoryStore final : public SettingsStore {
-  public:
+public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetInt(const std::string& key, std::int32_t value) override;
@@ -26,7 +26,7 @@ class InMemoryStore final : public SettingsStore {
     // How often Commit() was called, so tests can see the front end commit each frame.
     int CommitCount() const { return commitCount_; }
 
-  private:
+private:
     std::map<std::string, Value> values_;
     int commitCount_ = 0;
 };

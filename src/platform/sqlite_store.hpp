@@ -18,7 +18,7 @@ namespace platform {
 // are visible at once; the file only changes in Commit(), which writes everything since the last
 // commit as one transaction (a crash loses at most the uncommitted writes).
 class SqliteStore final : public SettingsStore {
-  public:
+public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Creates `folder` with its parents if missing. Never throws: a file that is not a usable
@@ -46,7 +46,7 @@ class SqliteStore final : public SettingsStore {
     // False when no file could be used, so nothing will outlive the process.
     bool IsPersistent() const { return db_ != nullptr; }
 
-  private:
+private:
     struct OpenFailure {
         int code;  // SQLite result code, to tell a damaged file from one that is merely busy
         std::string reason;

@@ -37,8 +37,9 @@ void HeaderScript::OnStart() {
     if (levelNumberText) {
         GameplayController* game = GameplayController::instance.Get();
         int level = game ? game->currentLevel : 0;
-        levelNumberText->text = std::to_string(level) + " / " +
-                                std::to_string(platform::Services::Store().GetInt(GameState::kNumberOfLevels, 0));
+        levelNumberText->text =
+            std::to_string(level) + " / " +
+            std::to_string(platform::Services::Store().GetInt(GameState::kNumberOfLevels, 0));
     }
 }
 

@@ -28,7 +28,8 @@ void PopupPanels::OnCreate() { RegisterService(this, Instance); }
 void PopupPanels::OpenShopPanel() {
     PlayClick();
     engine::World& world = GetWorld();
-    if (!shopInstantiated && shopMenuPanel) shopInstantiated = Place(world, shopMenuPanel, world.FirstCanvas());
+    if (!shopInstantiated && shopMenuPanel)
+        shopInstantiated = Place(world, shopMenuPanel, world.FirstCanvas());
     if (engine::Object* shop = shopInstantiated.Get()) shop->SetActive(true);
 }
 

@@ -15,10 +15,12 @@ engine::Prefab MovementBarPrefab() {
                 root.layout.anchorMax = {1, 0};
                 root.layout.offsetMax = {0, 300};
                 auto* bar = root.AddComponent<MovementScript>();
-                auto button = [&](const char* name, const char* text, float x, float width, engine::Color color,
-                                  void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
-                    return &ui::MakeButton(&root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
-                                           color, [bar, action] { (bar->*action)(); }, textColor)
+                auto button = [&](const char* name, const char* text, float x, float width,
+                                  engine::Color color, void (MovementScript::*action)(),
+                                  engine::Color textColor = Theme::kLight) {
+                    return &ui::MakeButton(
+                                &root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
+                                color, [bar, action] { (bar->*action)(); }, textColor)
                                 ->GetObject();
                 };
                 bar->backButton = button("btnBack", "Back", -330, 340, Theme::kButton, &MovementScript::Back);
@@ -26,8 +28,8 @@ engine::Prefab MovementBarPrefab() {
                     button("btnNext", "Next", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
                 bar->showAnswerButton = button("btnShowAnswer", "Show answer (-1)", -250, 480, Theme::kButton,
                                                &MovementScript::Answer);
-                bar->tryAgainButton =
-                    button("btnTryAgain", "Try again", 250, 480, Theme::kAccent, &MovementScript::TryAgain, Theme::kInk);
+                bar->tryAgainButton = button("btnTryAgain", "Try again", 250, 480, Theme::kAccent,
+                                             &MovementScript::TryAgain, Theme::kInk);
                 bar->showAnswerButton->SetActive(false);
                 bar->tryAgainButton->SetActive(false);
                 // Native ad slots: empty until the ad service fills them.
@@ -44,32 +46,34 @@ engine::Prefab MovementBarPrefab() {
 }
 
 engine::Prefab HeaderPrefab() {
-    return {"header", [](engine::Object& root) {
-                root.layout = RectTransform::Stretch();
-                root.layout.anchorMin = {0, 1};
-                root.layout.offsetMin = {0, -170};
-                auto* background = root.AddComponent<engine::Image>();
-                background->color = Theme::kBar;
-                auto* header = root.AddComponent<HeaderScript>();
-                ui::MakeButton(&root, "btnEpisodes", "Cases", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
-                               Theme::kButton, [header] { header->OpenLevelScreen(); });
-                header->levelNumberText = ui::MakeLabel(&root, "levelNumber", "",
-                                                        RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
-                                                        Theme::kBody, Theme::kMuted);
-                engine::Object* purse =
-                    ui::MakePanel(&root, "purse", RectTransform::Box({1, 0.5f}, {-300, 0}, {200, 110}), Theme::kBackdrop,
-                                  55);
-                ui::MakePanel(purse, "coin", RectTransform::Box({0, 0.5f}, {55, 0}, {70, 70}), Theme::kAccent, 35);
-                header->pointsText =
-                    ui::MakeLabel(purse, "txtPoints", "", RectTransform::Box({0, 0.5f}, {135, 0}, {110, 100}),
-                                  Theme::kHeading, Theme::kLight);
-                header->pointChangeText = ui::MakeLabel(&root, "pointChange", "",
-                                                        RectTransform::Box({1, 0.5f}, {-300, -144}, {200, 80}),
-                                                        Theme::kSmall, Theme::kAccent);
-                header->pointChangeText->GetObject().SetActive(false);
-                ui::MakeButton(&root, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-100, 0}, {120, 110}),
-                               Theme::kAccent, [header] { header->OpenShopMenu(); }, Theme::kInk);
-            }};
+    return {
+        "header", [](engine::Object& root) {
+            root.layout = RectTransform::Stretch();
+            root.layout.anchorMin = {0, 1};
+            root.layout.offsetMin = {0, -170};
+            auto* background = root.AddComponent<engine::Image>();
+            background->color = Theme::kBar;
+            auto* header = root.AddComponent<HeaderScript>();
+            ui::MakeButton(&root, "btnEpisodes", "Cases", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
+                           Theme::kButton, [header] { header->OpenLevelScreen(); });
+            header->levelNumberText =
+                ui::MakeLabel(&root, "levelNumber", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
+                              Theme::kBody, Theme::kMuted);
+            engine::Object* purse = ui::MakePanel(
+                &root, "purse", RectTransform::Box({1, 0.5f}, {-300, 0}, {200, 110}), Theme::kBackdrop, 55);
+            ui::MakePanel(purse, "coin", RectTransform::Box({0, 0.5f}, {55, 0}, {70, 70}), Theme::kAccent,
+                          35);
+            header->pointsText =
+                ui::MakeLabel(purse, "txtPoints", "", RectTransform::Box({0, 0.5f}, {135, 0}, {110, 100}),
+                              Theme::kHeading, Theme::kLight);
+            header->pointChangeText = ui::MakeLabel(&root, "pointChange", "",
+                                                    RectTransform::Box({1, 0.5f}, {-300, -144}, {200, 80}),
+                                                    Theme::kSmall, Theme::kAccent);
+            header->pointChangeText->GetObject().SetActive(false);
+            ui::MakeButton(
+                &root, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-100, 0}, {120, 110}), Theme::kAccent,
+                [header] { header->OpenShopMenu(); }, Theme::kInk);
+        }};
 }
 
 engine::Prefab TextBorderPrefab() {

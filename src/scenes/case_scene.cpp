@@ -29,8 +29,8 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ->GetComponent<engine::Image>()
         ->blocksTaps = false;
     if (!picture.empty()) {
-        engine::Object* frame =
-            ui::MakePanel(page, "picture", RectTransform::Stretch(84, 930, 84, 330), Theme::kPaper, Theme::kRadius);
+        engine::Object* frame = ui::MakePanel(page, "picture", RectTransform::Stretch(84, 930, 84, 330),
+                                              Theme::kPaper, Theme::kRadius);
         frame->GetComponent<engine::Image>()->picture = picture;
     } else {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
@@ -70,8 +70,8 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         engine::Object* page = world.CreateObject("page-" + std::to_string(i + 1), screen);
         page->layout = RectTransform::Stretch();
         const CaseFile::Page& source = content.pages[i];
-        engine::Label* text =
-            ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk, engine::TextAlign::TopLeft);
+        engine::Label* text = ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody,
+                                            Theme::kInk, engine::TextAlign::TopLeft);
         auto* typer = text->GetObject().AddComponent<TypeLines>();
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;
@@ -85,10 +85,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
 
     engine::Object* question = world.CreateObject("page-" + std::to_string(pageCount), screen);
     question->layout = RectTransform::Stretch();
-    ui::MakeLabel(question, "question", content.question, RectTransform::Box({0.5f, 1}, {0, -420}, {920, 300}),
-                  Theme::kHeading, Theme::kLight);
-    engine::Object* options = ui::MakePanel(question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640),
-                                            engine::Color{0, 0, 0, 0});
+    ui::MakeLabel(question, "question", content.question,
+                  RectTransform::Box({0.5f, 1}, {0, -420}, {920, 300}), Theme::kHeading, Theme::kLight);
+    engine::Object* options = ui::MakePanel(
+        question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640), engine::Color{0, 0, 0, 0});
     options->GetComponent<engine::Image>()->blocksTaps = false;
     game->optionsPanel = options;
     const float slot = 230;
@@ -97,7 +97,8 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         engine::Button* option = ui::MakeButton(
             options, "option-" + std::to_string(i + 1), content.options[i],
             RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 190}),
-            Theme::kOption, [] {
+            Theme::kOption,
+            [] {
                 if (GameplayController* g = GameplayController::instance.Get()) g->OnOptionPressed();
             },
             Theme::kInk);
@@ -106,27 +107,29 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 
-    engine::Object* badge =
-        ui::MakePanel(screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
+    engine::Object* badge = ui::MakePanel(
+        screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
     ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
 
-    engine::Object* finished = ui::MakePanel(screen, "levelComplete", RectTransform::Stretch(), engine::Color{0, 0, 0, 0});
+    engine::Object* finished =
+        ui::MakePanel(screen, "levelComplete", RectTransform::Stretch(), engine::Color{0, 0, 0, 0});
     finished->GetComponent<engine::Image>()->blocksTaps = false;
     engine::Object* solution = world.CreateObject("solution", finished);
     solution->layout = RectTransform::Stretch();
-    ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody, Theme::kInk,
-                  engine::TextAlign::TopLeft);
+    ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
+                  Theme::kInk, engine::TextAlign::TopLeft);
     ui::MakeLabel(finished, "heading", "Case solved", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
                   Theme::kTitle, Theme::kLight);
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();
-    panel->playBtn = &ui::MakeButton(finished, "btnContinue", "Next case",
-                                     RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}), Theme::kAccent,
-                                     [panel] { panel->Continue(); }, Theme::kInk)
-                          ->GetObject();
-    ui::MakeButton(finished, "btnHome", "Home", RectTransform::Box({0, 0}, {150, 180}, {220, 130}), Theme::kButton,
-                   [panel] { panel->GoToHome(); });
+    panel->playBtn =
+        &ui::MakeButton(
+             finished, "btnContinue", "Next case", RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),
+             Theme::kAccent, [panel] { panel->Continue(); }, Theme::kInk)
+             ->GetObject();
+    ui::MakeButton(finished, "btnHome", "Home", RectTransform::Box({0, 0}, {150, 180}, {220, 130}),
+                   Theme::kButton, [panel] { panel->GoToHome(); });
     ui::MakeButton(finished, "btnLevels", "Cases", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
                    Theme::kButton, [panel] { panel->GoToLevels(); });
     game->levelComplete = finished;

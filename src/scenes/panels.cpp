@@ -18,54 +18,57 @@ engine::Object* ModalCard(engine::Object& root, float height) {
     root.layout = RectTransform::Stretch();
     auto* shade = root.AddComponent<engine::Image>();
     shade->color = Theme::kShade;
-    return ui::MakePanel(&root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, height}), Theme::kPaper,
-                         Theme::kRadius);
+    return ui::MakePanel(&root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, height}),
+                         Theme::kPaper, Theme::kRadius);
 }
 }  // namespace
 
 engine::Prefab WarningPanelPrefab() {
-    return {"warningPanel", [](engine::Object& root) {
-                auto* panel = root.AddComponent<WarningPanel>();
-                engine::Object* card = ModalCard(root, 900);
-                ui::MakeLabel(card, "title", "Out of Detective points",
-                              RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
-                ui::MakeLabel(card, "message",
-                              "Every case needs at least one point. Watch a short video to earn 2 points, "
-                              "or visit the shop.",
-                              RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}), Theme::kBody, Theme::kInk);
-                ui::MakeButton(card, "btnWatchVideo", "Watch a video (+2)",
-                               RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}), Theme::kAccent,
-                               [panel] { panel->ShowAd(); }, Theme::kInk);
-                ui::MakeButton(card, "btnShop", "Shop", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
-                               Theme::kButton, [panel] { panel->OpenShopPanel(); });
-                ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
-                               Theme::kButton, [panel] { panel->Close(); });
-            }};
+    return {
+        "warningPanel", [](engine::Object& root) {
+            auto* panel = root.AddComponent<WarningPanel>();
+            engine::Object* card = ModalCard(root, 900);
+            ui::MakeLabel(card, "title", "Out of Detective points",
+                          RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
+            ui::MakeLabel(card, "message",
+                          "Every case needs at least one point. Watch a short video to earn 2 points, "
+                          "or visit the shop.",
+                          RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}), Theme::kBody, Theme::kInk);
+            ui::MakeButton(
+                card, "btnWatchVideo", "Watch a video (+2)",
+                RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}), Theme::kAccent,
+                [panel] { panel->ShowAd(); }, Theme::kInk);
+            ui::MakeButton(card, "btnShop", "Shop", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
+                           Theme::kButton, [panel] { panel->OpenShopPanel(); });
+            ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
+                           Theme::kButton, [panel] { panel->Close(); });
+        }};
 }
 
 engine::Prefab RatePanelPrefab() {
-    return {"ratePanel", [](engine::Object& root) {
-                engine::Object* card = ModalCard(root, 760);
-                ui::MakeLabel(card, "title", "Enjoying the cases?",
-                              RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
-                ui::MakeLabel(card, "message", "Your rating helps other detectives find us.",
-                              RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}), Theme::kBody, Theme::kInk);
-                engine::Object* self = &root;
-                ui::MakeButton(card, "btnClose", "Next case", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}),
-                               Theme::kAccent,
-                               [self] {
-                                   // Back to play: the next case, which "Current Level" already names.
-                                   engine::World& world = self->GetWorld();
-                                   self->SetActive(false);
-                                   int current =
-                                       platform::Services::Store().GetInt(state::GameState::kCurrentLevel, 0);
-                                   int total = platform::Services::Store().GetInt(
-                                       state::GameState::kNumberOfLevels, state::GameState::kLastCase);
-                                   world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current)
-                                                                    : SceneCatalogue::kLevelMenu);
-                               },
-                               Theme::kInk);
-            }};
+    return {
+        "ratePanel", [](engine::Object& root) {
+            engine::Object* card = ModalCard(root, 760);
+            ui::MakeLabel(card, "title", "Enjoying the cases?",
+                          RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
+            ui::MakeLabel(card, "message", "Your rating helps other detectives find us.",
+                          RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}), Theme::kBody, Theme::kInk);
+            engine::Object* self = &root;
+            ui::MakeButton(
+                card, "btnClose", "Next case", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}),
+                Theme::kAccent,
+                [self] {
+                    // Back to play: the next case, which "Current Level" already names.
+                    engine::World& world = self->GetWorld();
+                    self->SetActive(false);
+                    int current = platform::Services::Store().GetInt(state::GameState::kCurrentLevel, 0);
+                    int total = platform::Services::Store().GetInt(state::GameState::kNumberOfLevels,
+                                                                   state::GameState::kLastCase);
+                    world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current)
+                                                     : SceneCatalogue::kLevelMenu);
+                },
+                Theme::kInk);
+        }};
 }
 
 }  // namespace corvain::scenes

@@ -62,8 +62,8 @@ engine::Object* Backdrop(engine::World& world) {
 }
 
 void Title(engine::Object* canvas, const std::string& title, const std::string& subtitle) {
-    ui::MakeLabel(canvas, "txtTitle", title, RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}), Theme::kTitle,
-                  Theme::kLight);
+    ui::MakeLabel(canvas, "txtTitle", title, RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}),
+                  Theme::kTitle, Theme::kLight);
     ui::MakeLabel(canvas, "txtSubtitle", subtitle, RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
                   Theme::kBody, Theme::kMuted);
 }
@@ -94,7 +94,8 @@ void BuildBoot(engine::World& world) {
 
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Detective Corvain", "Opening the case files...");
-    ui::MakePanel(canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {0, 80}, {260, 260}), Theme::kAccent, 130);
+    ui::MakePanel(canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {0, 80}, {260, 260}), Theme::kAccent,
+                  130);
 
     auto* boot = world.CreateObject("BootstrapController")->AddComponent<BootstrapController>();
     // The first case: with any other start the fresh-install branch would re-seed every start.
@@ -106,8 +107,9 @@ void BuildMainMenu(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Detective Corvain", "Main menu");
-    ui::MakeButton(canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-                   [&world] { PlayCurrentCase(world); }, Theme::kInk);
+    ui::MakeButton(
+        canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
+        [&world] { PlayCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
                    Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kLevelMenu); });
 }
@@ -116,8 +118,9 @@ void BuildLevelMenu(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Case files", "The list of cases opens here");
-    ui::MakeButton(canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-                   Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
+    ui::MakeButton(
+        canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
+        Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
                    Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kMainMenu); });
 }
@@ -126,8 +129,9 @@ void BuildRate(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
-    ui::MakeButton(canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
-                   Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
+    ui::MakeButton(
+        canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
+        [&world] { PlayCurrentCase(world); }, Theme::kInk);
 }
 
 }  // namespace corvain::scenes

@@ -9,8 +9,8 @@ engine::Object* MakeCanvas(engine::World& world, const std::string& name) {
     return canvas;
 }
 
-engine::Object* MakePanel(engine::Object* parent, const std::string& name, const engine::RectTransform& layout,
-                          engine::Color color, float radius) {
+engine::Object* MakePanel(engine::Object* parent, const std::string& name,
+                          const engine::RectTransform& layout, engine::Color color, float radius) {
     engine::Object* panel = parent->GetWorld().CreateObject(name, parent);
     panel->layout = layout;
     auto* image = panel->AddComponent<engine::Image>();
@@ -41,7 +41,8 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
     auto* button = object->AddComponent<engine::Button>();
     if (onPress) button->AddListener(std::move(onPress));
     if (!text.empty())
-        MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText, textColor);
+        MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText,
+                  textColor);
     return button;
 }
 

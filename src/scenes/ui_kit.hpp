@@ -10,19 +10,19 @@ namespace corvain::ui {
 
 // One palette and one type scale for every screen.
 struct Theme {
-    static constexpr engine::Color kBackdrop{30, 36, 48, 255};   // deep slate
-    static constexpr engine::Color kPaper{246, 240, 228, 255};   // story card
-    static constexpr engine::Color kInk{34, 30, 28, 255};        // text on paper
-    static constexpr engine::Color kLight{250, 247, 240, 255};   // text on slate
+    static constexpr engine::Color kBackdrop{30, 36, 48, 255};  // deep slate
+    static constexpr engine::Color kPaper{246, 240, 228, 255};  // story card
+    static constexpr engine::Color kInk{34, 30, 28, 255};       // text on paper
+    static constexpr engine::Color kLight{250, 247, 240, 255};  // text on slate
     static constexpr engine::Color kMuted{160, 168, 182, 255};
-    static constexpr engine::Color kAccent{224, 165, 38, 255};   // amber: primary actions
-    static constexpr engine::Color kBar{44, 52, 68, 255};        // header and movement bar
-    static constexpr engine::Color kScenery{37, 44, 59, 255};    // the frame of a page's upper half
+    static constexpr engine::Color kAccent{224, 165, 38, 255};  // amber: primary actions
+    static constexpr engine::Color kBar{44, 52, 68, 255};       // header and movement bar
+    static constexpr engine::Color kScenery{37, 44, 59, 255};   // the frame of a page's upper half
     static constexpr engine::Color kButton{62, 74, 96, 255};
     static constexpr engine::Color kOption{255, 255, 255, 255};  // tinted by the answer
     static constexpr engine::Color kRight{63, 163, 77, 255};
     static constexpr engine::Color kWrong{200, 69, 59, 255};
-    static constexpr engine::Color kShade{10, 12, 18, 190};      // behind pop-ups
+    static constexpr engine::Color kShade{10, 12, 18, 190};  // behind pop-ups
 
     static constexpr int kTitle = 84;
     static constexpr int kHeading = 60;
@@ -33,8 +33,8 @@ struct Theme {
 };
 
 engine::Object* MakeCanvas(engine::World& world, const std::string& name = "Canvas");
-engine::Object* MakePanel(engine::Object* parent, const std::string& name, const engine::RectTransform& layout,
-                          engine::Color color, float radius = 0);
+engine::Object* MakePanel(engine::Object* parent, const std::string& name,
+                          const engine::RectTransform& layout, engine::Color color, float radius = 0);
 engine::Label* MakeLabel(engine::Object* parent, const std::string& name, const std::string& text,
                          const engine::RectTransform& layout, int size, engine::Color color,
                          engine::TextAlign align = engine::TextAlign::Center);

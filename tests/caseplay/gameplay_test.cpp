@@ -116,8 +116,8 @@ TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     EXPECT_TRUE(Visible("levelComplete"));
     EXPECT_FALSE(Visible("page-5"));
     EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
-    for (const char* hidden : {"btnNext", "btnBack", "btnShowAnswer", "btnTryAgain", "nativeBack", "nativeCentre",
-                               "nativeNext"})
+    for (const char* hidden :
+         {"btnNext", "btnBack", "btnShowAnswer", "btnTryAgain", "nativeBack", "nativeCentre", "nativeNext"})
         EXPECT_FALSE(Visible(hidden)) << hidden;
     EXPECT_EQ(Key("Episode 201 result"), 1);
     EXPECT_EQ(Key("Total Completed levels"), 1);
@@ -153,7 +153,8 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
     EXPECT_TRUE(Visible("page-1"));
     EXPECT_FALSE(Visible("btnTryAgain"));
     EXPECT_EQ(OptionColour("option-1"), engine::Color::White());
-    EXPECT_EQ(Game().optionsPanel->GetComponent<engine::Image>()->color.a, 0) << "the panel keeps its own colour";
+    EXPECT_EQ(Game().optionsPanel->GetComponent<engine::Image>()->color.a, 0)
+        << "the panel keeps its own colour";
     for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
         EXPECT_TRUE(button->interactable);
 }

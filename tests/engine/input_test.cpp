@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A canvas on a half-size phone screen (540 x 960), so taps go through the screen mapping.
 class Taps : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.SetScreenSize({540, 960});
         canvas = world.CreateObject("Canvas");

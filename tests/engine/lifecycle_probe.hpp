@@ -27,25 +27,25 @@ namespace engine_test {
 // What happened, in order, across every probe of a test. Declare it before the World: the
 // world's teardown still reports hides and destroys.
 class Journal {
-  public:
+public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
     // Everything since the last Take, so a test can check one step at a time.
     std::vector<std::string> Take() { return std::exchange(lines_, {}); }
 
-  private:
+private:
     std::vector<std::string> lines_;
 };
 
 // Writes each lifecycle and app hook it hears as "<tag>.<hook>"; the optional callbacks let a
 // test act from inside a hook (start a sequence in OnStart, look up a sibling in OnCreate).
 class Probe : public engine::Component {
-  public:
+public:
     Probe(Journal& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
 
     std::function<void(Probe&)> onCreate, onStart, onFrame;
     int frames = 0;
 
-  protected:
+protected:
     void OnCreate() override {
         Note("create");
         if (onCreate) onCreate(*this);
@@ -67,7 +67,7 @@ class Probe : public engine::Component {
     void OnForeground() override { Note("foreground"); }
     void OnQuit() override { Note("quit"); }
 
-  private:
+private:
     void Note(const char* hook) { journal_->Add(tag_ + "." + hook); }
 
     Journal* journal_;

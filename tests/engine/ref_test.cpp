@@ -21,7 +21,7 @@ struct Slots {
 };
 
 class RefSlot : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         Slots::current.Reset();
         Slots::currentObject.Reset();

@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Two scenes, each one root with a probe, plus a service kept across loads.
 class SceneLoad : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.RegisterScene(
             "MainMenu", [this](World& w) { w.CreateObject("menu")->AddComponent<Probe>(journal, "menu"); });

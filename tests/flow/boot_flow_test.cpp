@@ -52,9 +52,8 @@ TEST_F(BootFlow, ALaterStartKeepsProgress) {
 // The code default of 251 re-runs the fresh branch on every start until case 201's key exists.
 TEST_F(BootFlow, TheCodeDefaultStartReseedsWhileCase201HasNoKey) {
     EXPECT_EQ(BootstrapController{}.startLevel, 251);
-    world().RegisterScene("Boot251", [](engine::World& w) {
-        w.CreateObject("boot")->AddComponent<BootstrapController>();
-    });
+    world().RegisterScene(
+        "Boot251", [](engine::World& w) { w.CreateObject("boot")->AddComponent<BootstrapController>(); });
     store->SetInt("Current Level", 260);
     world().LoadSceneNow("Boot251");
     EXPECT_EQ(store->GetInt("Current Level"), 251);
@@ -85,20 +84,19 @@ TEST_P(BootDestination, OpensTheSceneTheStoredProgressNames) {
     EXPECT_EQ(world().ActiveSceneName(), c.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BootDestination,
-    ::testing::Values(BootCase{"points absent reads 3", -100, 205, 400, "Episode5"},
-                      BootCase{"last case", 1, 400, 400, "Episode200"},
-                      BootCase{"every case finished", 5, 401, 400, "LevelMenu"},
-                      BootCase{"total absent reads 400", 5, 220, -100, "Episode20"},
-                      BootCase{"empty balance stays", 0, 205, 400, "Boot"},
-                      BootCase{"negative balance stays", -2, 205, 400, "Boot"}),
-    [](const auto& row) {
-        std::string n = row.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, BootDestination,
+                         ::testing::Values(BootCase{"points absent reads 3", -100, 205, 400, "Episode5"},
+                                           BootCase{"last case", 1, 400, 400, "Episode200"},
+                                           BootCase{"every case finished", 5, 401, 400, "LevelMenu"},
+                                           BootCase{"total absent reads 400", 5, 220, -100, "Episode20"},
+                                           BootCase{"empty balance stays", 0, 205, 400, "Boot"},
+                                           BootCase{"negative balance stays", -2, 205, 400, "Boot"}),
+                         [](const auto& row) {
+                             std::string n = row.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST_F(BootFlow, EmptyBalanceShowsTheWarningOnTheBootScreenAndNeverLeaves) {
     store->SetInt("points", 0);

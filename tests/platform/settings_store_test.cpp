@@ -41,11 +41,11 @@ struct Harness<SqliteStore> {
 
 template <class StoreKind>
 class SettingsStoreBehaviour : public ::testing::Test {
-  protected:
+protected:
     SettingsStore& Store() { return harness_.Get(); }
     void CommitAndReopen() { harness_.CommitAndReopen(); }
 
-  private:
+private:
     Harness<StoreKind> harness_;
 };
 

@@ -46,7 +46,7 @@ struct UnusableFile {
 void PrintTo(const UnusableFile& c, std::ostream* os) { *os << c.name; }
 
 class SqliteStoreRecovery : public ::testing::TestWithParam<UnusableFile> {
-  protected:
+protected:
     std::string DbPath() const { return folder_ / SqliteStore::kFileName; }
 
     TempFolder folder_;

@@ -22,7 +22,7 @@ using store_test::ReadFile;
 using store_test::TempFolder;
 
 class SqliteStoreFile : public ::testing::Test {
-  protected:
+protected:
     std::string DbPath() const { return folder_ / SqliteStore::kFileName; }
     std::string WalPath() const { return DbPath() + "-wal"; }
 

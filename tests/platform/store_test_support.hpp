@@ -18,7 +18,7 @@ namespace store_test {
 
 // A fresh folder per test, removed afterwards with whatever the test left in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "corvain-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -44,7 +44,7 @@ class TempFolder {
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 
@@ -71,7 +71,7 @@ inline std::vector<std::string> NamesStartingWith(const std::string& folder, con
 
 // Error lines logged since construction.
 class ErrorWatch {
-  public:
+public:
     ErrorWatch() : mark_(engine::Log::LineCount()) {}
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
@@ -81,13 +81,13 @@ class ErrorWatch {
         return errors;
     }
 
-  private:
+private:
     std::size_t mark_;
 };
 
 // A second connection to the store's file, as another process would see it.
 class RawDb {
-  public:
+public:
     explicit RawDb(const std::string& path) {
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
@@ -132,7 +132,7 @@ class RawDb {
         return rows.empty() ? "" : rows.front();
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 

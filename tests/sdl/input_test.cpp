@@ -20,10 +20,10 @@ struct Seen {
 };
 
 class InputProbe : public engine::Component {
-  public:
+public:
     explicit InputProbe(std::vector<Seen>& frames) : frames_(&frames) {}
 
-  protected:
+protected:
     void OnFrame() override {
         const engine::Input& in = GetWorld().GetInput();
         frames_->push_back(
@@ -33,7 +33,7 @@ class InputProbe : public engine::Component {
     void OnBackground() override { Hook("background"); }
     void OnForeground() override { Hook("foreground"); }
 
-  private:
+private:
     void Hook(const char* name) {
         if (frames_->empty()) frames_->emplace_back();
         frames_->back().hooks.push_back(name);
@@ -42,7 +42,7 @@ class InputProbe : public engine::Component {
 };
 
 class WindowInput : public OffscreenWindow {
-  protected:
+protected:
     void SetUp() override {
         OffscreenWindow::SetUp();
         world_.CreateObject("probe")->AddComponent<InputProbe>(frames_);

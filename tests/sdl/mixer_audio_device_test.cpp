@@ -13,7 +13,7 @@ namespace {
 
 // Tests run with SDL_AUDIODRIVER=dummy, which mixes in real time without a sound card.
 class MixerAudio : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
         device_ = engine::sdl::MixerAudioDevice::Open();

@@ -28,7 +28,7 @@ inline Rgb RgbOf(engine::Color c) { return {c.r, c.g, c.b}; }
 // SDL_VIDEODRIVER=offscreen), with a canvas to build on and helpers to read pixels back and
 // feed SDL events through the back-end's own event pump.
 class OffscreenWindow : public ::testing::Test {
-  protected:
+protected:
     static constexpr engine::Color kBackdrop{40, 44, 52, 255};
 
     void SetUp() override {

@@ -16,7 +16,7 @@ using engine::RectTransform;
 using engine::sdl::TextCache;
 
 class TextCaching : public OffscreenWindow {
-  protected:
+protected:
     std::int64_t Renders() { return backend_->Renderer().TextRenders(); }
 };
 
@@ -158,7 +158,7 @@ TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
 }
 
 class Wrapping : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0);
         font_ = TTF_OpenFont(

@@ -13,7 +13,7 @@ namespace corvain {
 namespace {
 
 class WindowGame : public testing::GameFixture {
-  protected:
+protected:
     void SetUp() override {
         GameFixture::SetUp();
         std::string error;

@@ -1,11 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/game.hpp"
 #include "engine/audio.hpp"
@@ -106,7 +105,9 @@ protected:
             if (line.text.find(text) != std::string::npos) ++n;
         return n;
     }
-    engine::RecordingAudioDevice& Audio() { return static_cast<engine::RecordingAudioDevice&>(world().Audio()); }
+    engine::RecordingAudioDevice& Audio() {
+        return static_cast<engine::RecordingAudioDevice&>(world().Audio());
+    }
 
     // Serves assets from a fresh folder holding only the files a test writes, for cases the
     // shipped content does not have.

@@ -14,7 +14,7 @@ namespace engine::sdl {
 // draws it and presents. Focus lost and gained reach World::SetFocus; minimising sends the
 // app to the background and restoring brings it back; F11 toggles full screen.
 class Backend {
-  public:
+public:
     static std::unique_ptr<Backend> Open(World& world, const WindowConfig& config, std::string& error);
 
     // One frame: events, input, StepFrame(dt), then drawing (skipped in the background).
@@ -35,7 +35,7 @@ class Backend {
     SceneRenderer& Renderer() { return *renderer_; }
     InputTranslator& Translator() { return input_; }
 
-  private:
+private:
     Backend(World& world, std::unique_ptr<Window> window);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void Background(bool enter);

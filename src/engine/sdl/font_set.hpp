@@ -26,7 +26,7 @@ struct FontFile {
 // "fonts/NotoSans-Regular.ttf"), found under assets/fonts/ first, then in the system's Noto
 // folder. Text in a script the font lacks falls back to the Noto family for that script.
 class FontSet {
-  public:
+public:
     FontSet() = default;
     ~FontSet();
     FontSet(const FontSet&) = delete;
@@ -41,7 +41,7 @@ class FontSet {
 
     static constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/noto/";
 
-  private:
+private:
     std::string Find(const std::string& stem) const;
 
     std::map<std::tuple<std::string, bool, std::string>, FontFile> resolved_;

@@ -14,7 +14,7 @@ namespace engine::sdl {
 // centre, so a pinch can be tried without a touch screen. Real fingers each get a touch,
 // the first of them also drives the pointer. Positions are output pixels, y down.
 class InputTranslator {
-  public:
+public:
     explicit InputTranslator(World& world) : world_(world), scroll_(world) {}
 
     // Output pixels per window coordinate, for the mouse on a HiDPI screen.
@@ -31,7 +31,7 @@ class InputTranslator {
     static constexpr Uint32 kDoubleTapMs = 350;
     static constexpr float kDoubleTapPixels = 40;
 
-  private:
+private:
     struct Finger {
         Touch touch;
         SDL_FingerID source;  // kMouse for the mouse and its mirror

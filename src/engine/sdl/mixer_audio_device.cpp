@@ -46,7 +46,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     device->open_ = !silent && OpenMixer();
     if (!device->open_) {
         Log::Info(silent ? std::string("audio: no sound device here, using the dummy driver")
-                         : std::string("audio: no output device (") + SDL_GetError() + "), using the dummy driver");
+                         : std::string("audio: no output device (") + SDL_GetError() +
+                               "), using the dummy driver");
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         device->open_ = OpenMixer();
         if (!device->open_)

@@ -16,7 +16,7 @@ namespace engine::sdl {
 // channel, a loop is a channel looping. Without an output device it plays to SDL's dummy
 // driver (one log line), and should even that fail it stays silent: sound never stops a start.
 class MixerAudioDevice : public AudioDevice {
-  public:
+public:
     static std::unique_ptr<MixerAudioDevice> Open();
     ~MixerAudioDevice() override;
 
@@ -30,7 +30,7 @@ class MixerAudioDevice : public AudioDevice {
     bool Silent() const { return !open_; }
     const std::string& Driver() const { return driver_; }
 
-  private:
+private:
     MixerAudioDevice() = default;
     Mix_Chunk* Chunk(const std::string& clip);
     int Play(const std::string& clip, float volume, bool loop);  // the channel, or -1

@@ -9,7 +9,7 @@ namespace engine::sdl {
 // Pictures by path under assets/, loaded once with SDL_image. A missing or broken file is
 // logged once and reads as nullptr, so the image falls back to its plain colour.
 class PictureCache {
-  public:
+public:
     explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
@@ -17,7 +17,7 @@ class PictureCache {
 
     SDL_Texture* Get(const std::string& picture);
 
-  private:
+private:
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*, std::less<>> textures_;
 };

@@ -14,7 +14,7 @@ namespace engine::sdl {
 // scaled to fit and centred, black bars around it. Scroll views clip their children;
 // buttons darken while held and dim when not interactable.
 class SceneRenderer {
-  public:
+public:
     explicit SceneRenderer(SDL_Renderer* renderer)
         : renderer_(renderer), text_(renderer), pictures_(renderer) {}
     ~SceneRenderer();
@@ -31,7 +31,7 @@ class SceneRenderer {
     static constexpr float kPressedShade = 0.78f;
     static constexpr float kDisabledAlpha = 0.5f;
 
-  private:
+private:
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
     };

@@ -10,7 +10,7 @@ namespace engine::sdl {
 // a list: past a small threshold the drag takes over and the press it started on is dropped.
 // Movement is handed to the view once per frame, so its fling speed is per frame too.
 class ScrollDrag {
-  public:
+public:
     explicit ScrollDrag(World& world) : world_(world) {}
 
     // Screen pixels, y down.
@@ -30,7 +30,7 @@ class ScrollDrag {
     static constexpr float kThresholdPixels = 10;
     static constexpr float kWheelStep = 120;  // reference units per notch
 
-  private:
+private:
     World& world_;
     Ref<ScrollView> view_;
     Vec2 start_, last_, pending_;

@@ -142,7 +142,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         }
     }
     fits_[key] = {std::string(sized), std::string(r.font), r.bold, r.minPixels, r.maxPixels,
-                  r.boxWidth,          r.boxHeight,         best,   frame_};
+                  r.boxWidth,         r.boxHeight,         best,   frame_};
     return best;
 }
 

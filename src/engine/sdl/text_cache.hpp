@@ -40,7 +40,7 @@ struct TextImage {
 // wrap width and alignment, and best-fit sizes by text, font, size range and box, so an
 // unchanged frame renders no text at all. Entries unused for a few seconds are freed.
 class TextCache {
-  public:
+public:
     explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -67,7 +67,7 @@ class TextCache {
     // Breaks at spaces and newlines so every line fits `boxWidth`.
     static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth);
 
-  private:
+private:
     struct TextureEntry {
         std::string text, font;
         bool bold;

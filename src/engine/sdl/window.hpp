@@ -21,7 +21,7 @@ struct WindowConfig {
 // With no display to talk to it runs on the offscreen driver and the software renderer, so
 // the game draws the same on a build machine.
 class Window {
-  public:
+public:
     static std::unique_ptr<Window> Open(const WindowConfig& config, std::string& error);
     ~Window();
     Window(const Window&) = delete;
@@ -48,7 +48,7 @@ class Window {
     static bool SavePng(const std::vector<std::uint32_t>& pixels, int width, int height,
                         const std::string& path, std::string& error);
 
-  private:
+private:
     Window() = default;
 
     SDL_Window* window_ = nullptr;
