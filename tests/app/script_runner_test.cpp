@@ -1,0 +1,151 @@
+#include "app/script_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/options.hpp"
+#include "support/game_fixture.hpp"
+
+namespace corvain::testing {
+namespace {
+
+struct Split {
+    const char* line;
+    std::vector<std::string> words;
+};
+
+TEST(ScriptWords, QuotesGroupWordsAndHashStartsAComment) {
+    const Split table[] = {
+        {"wait 1", {"wait", "1"}},
+        {"  press   episode-250/btnUnlock  ", {"press", "episode-250/btnUnlock"}},
+        {R"(expect-key "Current Level" 202)", {"expect-key", "Current Level", "202"}},
+        {R"(set "Episode 205 unlock" int 1 # seed)", {"set", "Episode 205 unlock", "int", "1"}},
+        {R"(expect-text txtTitle "say \"hi\" # not a comment")",
+         {"expect-text", "txtTitle", R"(say "hi" # not a comment)"}},
+        {R"(expect-text a "")", {"expect-text", "a", ""}},
+        {"# only a comment", {}},
+        {"", {}},
+        {"frames 3\r", {"frames", "3"}},
+    };
+    for (const Split& row : table) {
+        std::string error;
+        auto words = ScriptRunner::Tokenize(row.line, error);
+        ASSERT_TRUE(words) << row.line << ": " << error;
+        EXPECT_EQ(*words, row.words) << row.line;
+    }
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::Tokenize(R"(expect-key "Current Level 202)", error));
+    EXPECT_NE(error.find("quote"), std::string::npos);
+}
+
+// The runner on the headless game, with what it reports on stderr.
+class Runner : public GameFixture {
+protected:
+    int Run(const std::string& script) {
+        HeadlessFrontend frontend(*game);
+        game->Start();
+        ScriptRunner runner(*game, frontend);
+        ::testing::internal::CaptureStderr();
+        int status = runner.Run(script, "test.txt");
+        report = ::testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::string report;
+};
+
+TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
+    EXPECT_EQ(Run("set \"Episode 201 unlock\" int 1\nwait 1\nframes 1\nexpect-scene Episode1\n"
+                  "expect-key \"Current Level\" 201\nexpect-key nothing absent\n"
+                  "set name string \"Ann Lee\"\nexpect-key name \"Ann Lee\"\n"),
+              0)
+        << report;
+    EXPECT_EQ(report, "");
+}
+
+struct Failure {
+    const char* name;
+    const char* script;
+    int line;
+    const char* found;
+};
+
+class RunnerFailure : public Runner, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(RunnerFailure, ReportsTheLineTheCommandAndWhatWasFoundThenStops) {
+    const Failure& f = GetParam();
+    EXPECT_EQ(Run(std::string(f.script) + "\nset after int 1\n"), 1);
+    EXPECT_NE(report.find("test.txt:" + std::to_string(f.line) + ": "), std::string::npos) << report;
+    EXPECT_NE(report.find(f.found), std::string::npos) << report;
+    EXPECT_FALSE(store->HasKey("after")) << "nothing after the failing line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunnerFailure,
+    ::testing::Values(
+        Failure{"scene", "# boot\nexpect-scene Episode1", 2, "the scene is \"Boot\""},
+        Failure{"key", "expect-key \"Current Level\" 205", 1, "the key holds \"201\""},
+        Failure{"absent", "expect-key \"Episode 201 unlock\" absent", 1, "the key holds \"1\""},
+        Failure{"unknown", "wait 1\njump 3", 2, "unknown command"},
+        Failure{"arity", "press", 1, "expects 1 argument(s), got 0"},
+        Failure{"press_hidden", "press btnNext", 1, "no visible object named btnNext"},
+        Failure{"text", "wait 1\nframes 1\nexpect-text txt-Progress 202", 3, "the label shows \"201\""},
+        Failure{"log_once", "expect-log \"load scene Boot\"\nexpect-log \"load scene Boot\"", 2,
+                "no such log line"},
+        Failure{"hidden", "wait 1\nframes 1\nexpect-hidden page-1", 3, "a visible object named page-1"},
+        Failure{"children", "expect-children Canvas 99", 1, "children"},
+        Failure{"bad_number", "wait soon", 1, "not a number of seconds"},
+        Failure{"bad_type", "set points float 1", 1, "int or string"},
+        Failure{"screenshot_headless", "screenshot shot.png", 1, "window back-end"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Parsed {
+    std::vector<const char*> args;
+    bool ok;
+};
+
+TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
+    const Parsed table[] = {
+        {{"--headless", "--frames", "120", "--data-dir", "/tmp/x"}, true},
+        {{"--script", "a.txt", "--verbose", "--size", "1080x1920", "--fullscreen"}, true},
+        {{"--frames", "-3"}, false},
+        {{"--frames", "12x"}, false},
+        {{"--size", "wide"}, false},
+        {{"--data-dir"}, false},
+        {{"--colour"}, false},
+    };
+    for (const Parsed& row : table) {
+        std::vector<char*> argv{const_cast<char*>("corvain")};
+        for (const char* a : row.args) argv.push_back(const_cast<char*>(a));
+        std::string error;
+        auto options = ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+        EXPECT_EQ(options.has_value(), row.ok) << row.args[0] << " " << error;
+        if (!row.ok) {
+            EXPECT_FALSE(error.empty()) << row.args[0];
+        }
+    }
+    std::vector<char*> argv{const_cast<char*>("corvain"), const_cast<char*>("--headless"),
+                            const_cast<char*>("--frames"), const_cast<char*>("120")};
+    std::string error;
+    auto options = ParseOptions(4, argv.data(), error);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->dataDir, DefaultDataDir());
+}
+
+TEST(GameOptions, TheDataFolderFollowsXdgThenHome) {
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(DefaultDataDir(), "/data/xdg/corvain");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/ann", 1);
+    EXPECT_EQ(DefaultDataDir(), "/home/ann/.local/share/corvain");
+    if (savedXdg.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace corvain::testing
