@@ -94,8 +94,15 @@ void BuildBoot(engine::World& world) {
 
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Detective Corvain", "Opening the case files...");
-    ui::MakePanel(canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {0, 80}, {260, 260}), Theme::kAccent,
-                  130);
+    // A magnifying glass drawn from discs: the ring, its lens, and a handle down to the right.
+    engine::Object* emblem = ui::MakePanel(
+        canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {-40, 120}, {260, 260}), Theme::kAccent, 130);
+    ui::MakePanel(emblem, "lens", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {190, 190}), Theme::kBackdrop, 95);
+    for (int i = 0; i < 16; ++i) {
+        float step = 100 + 8.0f * static_cast<float>(i);
+        ui::MakePanel(emblem, "handle", RectTransform::Box({0.5f, 0.5f}, {step, -step}, {56, 56}),
+                      Theme::kAccent, 28);
+    }
 
     auto* boot = world.CreateObject("BootstrapController")->AddComponent<BootstrapController>();
     // The first case: with any other start the fresh-install branch would re-seed every start.
