@@ -29,9 +29,13 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ->GetComponent<engine::Image>()
         ->blocksTaps = false;
     if (!picture.empty()) {
-        engine::Object* frame = ui::MakePanel(page, "picture", RectTransform::Stretch(84, 930, 84, 330),
-                                              Theme::kPaper, Theme::kRadius);
-        frame->GetComponent<engine::Image>()->picture = picture;
+        ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -285}, {640, 110}),
+                      Theme::kHeading, Theme::kLight);
+        auto* image = ui::MakePanel(page, "picture", RectTransform::Box({0.5f, 0}, {0, 1250}, {940, 600}),
+                                    engine::Color::White(), 0)
+                          ->GetComponent<engine::Image>();
+        image->picture = picture;
+        image->blocksTaps = false;
     } else {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
                       Theme::kTitle, Theme::kLight);
@@ -39,7 +43,7 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
     }
     ui::MakeLabel(page, "pageNumber",
                   "Page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount),
-                  RectTransform::Box({0.5f, 0}, {0, 930}, {600, 70}), Theme::kSmall, Theme::kMuted);
+                  RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}), Theme::kSmall, Theme::kMuted);
 }
 
 }  // namespace
