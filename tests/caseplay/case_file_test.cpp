@@ -125,8 +125,11 @@ TEST_P(ShippedCase, LoadsWithThreeToFivePagesAndTwoToFourOptionsOneRight) {
     EXPECT_GE(c->rightOption, 0);
     EXPECT_LT(c->rightOption, static_cast<int>(c->options.size()));
     for (const std::string& option : c->options) EXPECT_FALSE(option.empty());
-    for (const CaseFile::Page& page : c->pages)
-        if (!page.picture.empty()) EXPECT_TRUE(engine::Resources::Exists(page.picture)) << page.picture;
+    for (const CaseFile::Page& page : c->pages) {
+        if (!page.picture.empty()) {
+            EXPECT_TRUE(engine::Resources::Exists(page.picture)) << page.picture;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShippedCase, ::testing::Range(201, 221),
