@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
 #include "sdl/offscreen_window.hpp"
 
 namespace sdl_test {
@@ -208,3 +210,45 @@ TEST_F(Drawing, ScrollBarHandleFollowsTheValue) {
 
 }  // namespace
 }  // namespace sdl_test
+
+namespace {
+
+// A picture is scaled once to the size it is drawn at; later frames of that size only copy it.
+class PictureDrawing : public sdl_test::OffscreenWindow {};
+
+TEST_F(PictureDrawing, IsDrawnInItsBoxAndScaledOncePerSize) {
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    engine::Image* picture =
+        Panel(canvas_, "picture", engine::RectTransform::Box({0.5f, 0.5f}, {0, 0}, {940, 600}),
+              {255, 255, 255, 255});
+    picture->picture = "cases/pictures/case-201.png";
+    auto& cache = backend_->Renderer().Pictures();
+    Capture();
+    int first = cache.Rescales();
+    EXPECT_EQ(first, 1);
+    SDL_Rect box = PixelsOf(picture->GetObject());
+    // Not the plain white the image would fall back to without its picture.
+    EXPECT_NE(Pixel(box.x + box.w / 2, box.y + 4), (sdl_test::Rgb{255, 255, 255}));
+    Capture();
+    Capture();
+    EXPECT_EQ(cache.Rescales(), first);
+    picture->GetObject().layout.SetSizeDelta({470, 300});
+    Capture();
+    EXPECT_EQ(cache.Rescales(), first + 1);
+}
+
+TEST_F(PictureDrawing, AMissingPictureFallsBackToItsColourWithOneErrorLine) {
+    engine::Image* picture = Panel(
+        canvas_, "picture", engine::RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 400}), {10, 200, 30, 255});
+    picture->picture = "cases/pictures/no-such-picture.png";
+    std::size_t before = engine::Log::LineCount();
+    Capture();
+    Capture();
+    SDL_Rect box = PixelsOf(picture->GetObject());
+    EXPECT_EQ(Pixel(box.x + box.w / 2, box.y + box.h / 2), (sdl_test::Rgb{10, 200, 30}));
+    int errors = 0;
+    for (auto& line : engine::Log::LinesSince(before)) errors += line.level == engine::Log::Level::Error;
+    EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

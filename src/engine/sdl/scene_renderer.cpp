@@ -119,7 +119,7 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Color c = Apply(image.color, tint.r, tint.g, tint.b, tint.a);
     if (c.a == 0 || box.w <= 0 || box.h <= 0) return;
     if (!image.picture.empty()) {
-        if (SDL_Texture* picture = pictures_.Get(image.picture)) {
+        if (SDL_Texture* picture = pictures_.Get(image.picture, box.w, box.h)) {
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
             SDL_RenderCopy(renderer_, picture, nullptr, &box);

@@ -26,6 +26,7 @@ public:
 
     std::int64_t TextRenders() const { return text_.Renders(); }
     TextCache& Text() { return text_; }
+    PictureCache& Pictures() { return pictures_; }
 
     // How a held button and a disabled control differ from their colours.
     static constexpr float kPressedShade = 0.78f;
