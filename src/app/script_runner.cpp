@@ -138,8 +138,7 @@ void ScriptRunner::Frames(long count) {
     for (long i = 0; i < count; ++i) frontend_.Frame();
 }
 
-engine::Object* ScriptRunner::Resolve(const std::string& path) const {
-    engine::World& world = game_.World();
+engine::Object* ScriptRunner::FindPath(const engine::World& world, const std::string& path) {
     std::size_t slash = path.find('/');
     engine::Object* object = world.Find(path.substr(0, slash));
     while (object && slash != std::string::npos) {

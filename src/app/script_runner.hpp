@@ -17,13 +17,16 @@ public:
     // reported on stderr with the line number, the command and what was found instead.
     int Run(const std::string& text, const std::string& scriptName);
 
+    // "a/b" names the first visible b below the first visible a; a plain name, the first visible one.
+    static engine::Object* FindPath(const engine::World& world, const std::string& path);
+
     // Splits a line into words; double quotes group words with spaces. Empty for comments.
     static std::optional<std::vector<std::string>> Tokenize(const std::string& line, std::string& error);
 
 private:
     // Empty result: passed; otherwise what was found instead.
     std::optional<std::string> Execute(const std::vector<std::string>& words, bool& quit);
-    engine::Object* Resolve(const std::string& path) const;
+    engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
 
     Game& game_;

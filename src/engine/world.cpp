@@ -330,9 +330,14 @@ void DrawOrder(Object& object, Vec2 point, std::vector<Object*>& out) {
 }
 }  // namespace
 
-Selectable* World::HitTest(Vec2 point) const {
+std::vector<Object*> World::DrawOrderAt(Vec2 point) const {
     std::vector<Object*> order;
     for (Object* root : Roots()) DrawOrder(*root, point, order);
+    return order;
+}
+
+Selectable* World::HitTest(Vec2 point) const {
+    std::vector<Object*> order = DrawOrderAt(point);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* o = *it;
         Selectable* own = o->GetComponent<Selectable>();

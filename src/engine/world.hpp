@@ -103,6 +103,9 @@ public:
     void QueuePress(Selectable* control);
     // Topmost visible interactable control under a reference-canvas point, or nullptr.
     Selectable* HitTest(Vec2 canvasPoint) const;
+    // The visible objects that could be under a reference-canvas point, in drawing order
+    // (a scroll view's content only where the view itself is).
+    std::vector<Object*> DrawOrderAt(Vec2 canvasPoint) const;
     // The control the held pointer went down on (drawn pressed), or nullptr.
     Selectable* PressedControl() const { return pressed_.Get(); }
     // A drag took the pointer over (a scroll view moved): its release presses nothing.

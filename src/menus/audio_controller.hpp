@@ -24,6 +24,10 @@ public:
     std::string removeLetterSound = "audio/removeLetterSound.wav";
 
     void PlayButtonClickSound() { Play(btnPress); }
+    // The click of a button handler, through the slot: nothing while no controller exists.
+    static void PlayClick() {
+        if (AudioController* audio = Instance.Get()) audio->PlayButtonClickSound();
+    }
     void PlayLevelUpSound() { Play(levelupSound); }
     // The clap is quieter; the lowered volume stays on the player for every later effect.
     void PlayClapSound();

@@ -21,12 +21,6 @@ int HeaderScript::points = 0;
 engine::Ref<DetectivePoints> DetectivePoints::instance;
 int DetectivePoints::points = 0;
 
-namespace {
-void PlayClick() {
-    if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
-}
-}  // namespace
-
 void HeaderScript::OnCreate() {
     TakeSlotIfEmpty(this, instance);
     points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
@@ -68,7 +62,7 @@ void HeaderScript::OnPointsAnimationComplete() {
 
 void HeaderScript::OpenLevelScreen() {
     if (AdManager* ads = AdManager::Instance.Get()) ads->RequestNativeAdLevelMenu();
-    PlayClick();
+    AudioController::PlayClick();
     GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
     if (AdManager* ads = AdManager::Instance.Get()) ads->HideBanner();
 }
@@ -76,12 +70,12 @@ void HeaderScript::OpenLevelScreen() {
 void HeaderScript::OpenShopMenu() { OpenShopPanel(); }
 
 void HeaderScript::OpenShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
 }
 
 void HeaderScript::CloseShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
 }
 
@@ -102,12 +96,12 @@ void DetectivePoints::RemovePoints(int newPoints) {
 }
 
 void DetectivePoints::OpenShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
 }
 
 void DetectivePoints::CloseShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
 }
 

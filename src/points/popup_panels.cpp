@@ -11,9 +11,6 @@ namespace corvain {
 engine::Ref<PopupPanels> PopupPanels::Instance;
 
 namespace {
-void PlayClick() {
-    if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
-}
 
 // Copies a panel at the origin of `parent`, keeping the template's own layout.
 engine::Object* Place(engine::World& world, const engine::Prefab& prefab, engine::Object* parent) {
@@ -26,7 +23,7 @@ engine::Object* Place(engine::World& world, const engine::Prefab& prefab, engine
 void PopupPanels::OnCreate() { RegisterService(this, Instance); }
 
 void PopupPanels::OpenShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     engine::World& world = GetWorld();
     if (!shopInstantiated && shopMenuPanel)
         shopInstantiated = Place(world, shopMenuPanel, world.FirstCanvas());
@@ -34,7 +31,7 @@ void PopupPanels::OpenShopPanel() {
 }
 
 void PopupPanels::CloseShopPanel() {
-    PlayClick();
+    AudioController::PlayClick();
     if (engine::Object* shop = shopInstantiated.Get()) shop->SetActive(false);
 }
 

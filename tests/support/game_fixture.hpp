@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.hpp"
+#include "app/script_runner.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -55,16 +56,7 @@ protected:
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
     // "a/b": the first visible b below the first visible a, as scripts name objects.
-    engine::Object* Find(const std::string& path) {
-        std::size_t slash = path.find('/');
-        engine::Object* object = world().Find(path.substr(0, slash));
-        while (object && slash != std::string::npos) {
-            std::size_t next = path.find('/', slash + 1);
-            object = object->FindDescendant(path.substr(slash + 1, next - slash - 1), true);
-            slash = next;
-        }
-        return object;
-    }
+    engine::Object* Find(const std::string& path) { return ScriptRunner::FindPath(world(), path); }
     // Presses a visible control as a tap would and runs that frame.
     void Press(const std::string& name) {
         engine::Object* object = Find(name);

@@ -5,21 +5,9 @@
 
 namespace engine::sdl {
 
-namespace {
-// Draw order of what could sit under `point`, as the engine's hit test walks it.
-void Collect(Object& object, Vec2 point, std::vector<Object*>& out) {
-    if (!object.ActiveSelf()) return;
-    bool view = object.GetComponent<ScrollView>() != nullptr;
-    if (view && !object.WorldRect().Contains(point)) return;
-    out.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), point, out);
-}
-}  // namespace
-
 ScrollView* ScrollDrag::ViewAt(Vec2 screen) const {
     Vec2 point = world_.ScreenToCanvas(screen);
-    std::vector<Object*> order;
-    for (Object* root : world_.Roots()) Collect(*root, point, order);
+    std::vector<Object*> order = world_.DrawOrderAt(point);
     // The topmost thing that takes the pointer decides: a pop-up's backdrop over a list
     // keeps the list still.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
