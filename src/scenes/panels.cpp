@@ -1,11 +1,9 @@
 #include "scenes/panels.hpp"
 
 #include "engine/world.hpp"
-#include "flow/scene_catalogue.hpp"
-#include "platform/services.hpp"
 #include "points/popup_panels.hpp"
+#include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
-#include "state/game_state.hpp"
 
 namespace corvain::scenes {
 
@@ -59,13 +57,8 @@ engine::Prefab RatePanelPrefab() {
                 Theme::kAccent,
                 [self] {
                     // Back to play: the next case, which "Current Level" already names.
-                    engine::World& world = self->GetWorld();
                     self->SetActive(false);
-                    int current = platform::Services::Store().GetInt(state::GameState::kCurrentLevel, 0);
-                    int total = platform::Services::Store().GetInt(state::GameState::kNumberOfLevels,
-                                                                   state::GameState::kLastCase);
-                    world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current)
-                                                     : SceneCatalogue::kLevelMenu);
+                    OpenCurrentCase(self->GetWorld());
                 },
                 Theme::kInk);
         }};

@@ -68,8 +68,9 @@ void Title(engine::Object* canvas, const std::string& title, const std::string& 
                   Theme::kBody, Theme::kMuted);
 }
 
-// Opens the case "Current Level" names, as a play button does.
-void PlayCurrentCase(engine::World& world) {
+}  // namespace
+
+void OpenCurrentCase(engine::World& world) {
     platform::SettingsStore& store = platform::Services::Store();
     if (store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0) {
         if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
@@ -79,7 +80,6 @@ void PlayCurrentCase(engine::World& world) {
     int current = store.GetInt(GameState::kCurrentLevel, GameState::kCurrentLevelDefaultPlay);
     world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current) : SceneCatalogue::kLevelMenu);
 }
-}  // namespace
 
 void BuildBoot(engine::World& world) {
     AddServices(world);
@@ -116,7 +116,7 @@ void BuildMainMenu(engine::World& world) {
     Title(canvas, "Detective Corvain", "Main menu");
     ui::MakeButton(
         canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { PlayCurrentCase(world); }, Theme::kInk);
+        [&world] { OpenCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
                    Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kLevelMenu); });
 }
@@ -127,7 +127,7 @@ void BuildLevelMenu(engine::World& world) {
     Title(canvas, "Case files", "The list of cases opens here");
     ui::MakeButton(
         canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-        Theme::kAccent, [&world] { PlayCurrentCase(world); }, Theme::kInk);
+        Theme::kAccent, [&world] { OpenCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
                    Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kMainMenu); });
 }
@@ -138,7 +138,7 @@ void BuildRate(engine::World& world) {
     Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
     ui::MakeButton(
         canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { PlayCurrentCase(world); }, Theme::kInk);
+        [&world] { OpenCurrentCase(world); }, Theme::kInk);
 }
 
 }  // namespace corvain::scenes
