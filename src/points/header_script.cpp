@@ -38,9 +38,9 @@ void HeaderScript::OnStart() {
 }
 
 void HeaderScript::OnFrame() {
-    platform::SettingsStore& store = platform::Services::Store();
-    if (pointsText) pointsText->text = std::to_string(store.GetInt(GameState::kPoints, points));
-    points = store.GetInt(GameState::kPoints, points);
+    // The store is the truth: a balance written there by another screen shows at once.
+    points = platform::Services::Store().GetInt(GameState::kPoints, points);
+    if (pointsText) pointsText->text = std::to_string(points);
 }
 
 void HeaderScript::AddPoints(int newPoints) {
