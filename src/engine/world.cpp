@@ -203,13 +203,16 @@ void World::VisibilityChanged(Object& object, bool visible) {
     }
 }
 
+std::vector<Ref<Component>> World::VisibleComponents() const {
+    std::vector<Ref<Component>> components;
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
+        CollectComponents(*root, components, true);
+    return components;
+}
+
 template <class F>
 void World::ForEachComponent(F&& f) {
-    std::vector<Ref<Component>> components;
-    CollectComponents(*sceneRoot_, components, true);
-    CollectComponents(*keptRoot_, components, true);
-    CollectComponents(*overlayRoot_, components, true);
-    for (auto& ref : components)
+    for (auto& ref : VisibleComponents())
         if (Component* c = ref.Get(); c && c->created_ && c->Visible()) f(*c);
 }
 
@@ -232,10 +235,7 @@ void World::StepFrame(double dt) {
 
     ProcessInput();
 
-    std::vector<Ref<Component>> components;
-    CollectComponents(*sceneRoot_, components, true);
-    CollectComponents(*keptRoot_, components, true);
-    CollectComponents(*overlayRoot_, components, true);
+    std::vector<Ref<Component>> components = VisibleComponents();
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->created_ && !c->started_ && c->Visible()) {

@@ -149,6 +149,8 @@ private:
     bool Due(const Sequence::promise_type& p) const;
     void ProcessInput();
     void ApplySceneLoad();
+    // Components of active objects, scene first, then kept, then overlay, in tree order.
+    std::vector<Ref<Component>> VisibleComponents() const;
     template <class F>
     void ForEachComponent(F&& f);
 
