@@ -1,7 +1,7 @@
 #include "ads/ad_manager.hpp"
 
 #include "engine/log.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 
 namespace corvain {
 
@@ -9,7 +9,7 @@ engine::Ref<AdManager> AdManager::Instance;
 engine::Event<bool> AdManager::OnRewardedFinishedEvent;
 engine::Ref<BaseAdManager> BaseAdManager::Instance;
 
-void AdManager::OnCreate() { RegisterService(this, Instance); }
+void AdManager::OnCreate() { engine::RegisterService(this, Instance); }
 void AdManager::ShowBanner() { engine::Log::Info("ads: show banner"); }
 void AdManager::HideBanner() { engine::Log::Info("ads: hide banner"); }
 void AdManager::RequestInterstitialVideo() { engine::Log::Info("ads: request interstitial"); }
@@ -21,7 +21,7 @@ void AdManager::RequestNativeAdCentreButton() { engine::Log::Info("ads: request 
 void AdManager::RequestNativeAdNextButton() { engine::Log::Info("ads: request native next"); }
 void AdManager::RequestNativeAdLevelMenu() { engine::Log::Info("ads: request native level menu"); }
 
-void BaseAdManager::OnCreate() { RegisterService(this, Instance); }
+void BaseAdManager::OnCreate() { engine::RegisterService(this, Instance); }
 bool BaseAdManager::IsInterstitialReadyToShow() { return false; }
 
 }  // namespace corvain

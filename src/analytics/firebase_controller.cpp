@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/log.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 
 namespace corvain {
 
 engine::Ref<FirebaseController> FirebaseController::Instance;
 
-void FirebaseController::OnCreate() { RegisterService(this, Instance); }
+void FirebaseController::OnCreate() { engine::RegisterService(this, Instance); }
 void FirebaseController::AnalyticsLevelUp(int level) {
     engine::Log::Info("analytics: level up " + std::to_string(level));
 }

@@ -1,8 +1,8 @@
 #include "app/game.hpp"
 
-#include "flow/scene_catalogue.hpp"
 #include "platform/services.hpp"
 #include "scenes/scenes.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -23,7 +23,7 @@ Game::~Game() {
     world_.onQuit.Remove(this);
 }
 
-void Game::Start() { world_.LoadSceneNow(SceneCatalogue::kBoot); }
+void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }
 
 void Game::Background(double seconds) {
     world_.EnterBackground();

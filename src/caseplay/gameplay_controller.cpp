@@ -7,11 +7,10 @@
 #include "caseplay/movement_script.hpp"
 #include "caseplay/type_lines.hpp"
 #include "engine/log.hpp"
+#include "engine/registration.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
 #include "flow/load_scene.hpp"
-#include "flow/scene_catalogue.hpp"
-#include "flow/singleton.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/profile_manager.hpp"
 #include "net/network_checker.hpp"
@@ -20,6 +19,7 @@
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -63,7 +63,7 @@ void LayOutStoryText(engine::Label& label, engine::Vec2 offsetMin, engine::Vec2 
 }  // namespace
 
 void GameplayController::OnCreate() {
-    TakeSlotIfEmpty(this, instance);
+    engine::TakeSlotIfEmpty(this, instance);
     rateLevels = {205, 215, 225};
     platform::SettingsStore& store = platform::Services::Store();
     currentLevel = store.GetInt(GameState::kCurrentLevel, 0);
@@ -298,9 +298,9 @@ void GameplayController::LoadNextLevel() {
             if (AdManager* ads = Ads()) ads->ShowInterstitial();
         engine::Log::Info("current level" + std::to_string(n));
         if (n == store.GetInt(GameState::kNumberOfLevels, GameState::kNumberOfLevelsDefaultPlay)) {
-            GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+            GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
         } else if (!OutOfPoints()) {
-            GetWorld().LoadScene(SceneCatalogue::SceneForCase(n + 1));
+            GetWorld().LoadScene(state::SceneCatalogue::SceneForCase(n + 1));
         }
     }
     if (AdManager* ads = Ads()) ads->HideBanner();
@@ -309,7 +309,7 @@ void GameplayController::LoadNextLevel() {
 void GameplayController::OnBackBuuttonPressed() {
     if (AdManager* ads = Ads()) ads->RequestNativeAdLevelMenu();
     if (AudioController* audio = Audio()) audio->PlayButtonClickSound();
-    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
     if (AdManager* ads = Ads()) ads->HideBanner();
 }
 

@@ -1,14 +1,14 @@
 #include "caseplay/movement_script.hpp"
 
 #include "caseplay/gameplay_controller.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 #include "platform/services.hpp"
 
 namespace corvain {
 
 engine::Ref<MovementScript> MovementScript::instance;
 
-void MovementScript::OnCreate() { TakeSlotIfEmpty(this, instance); }
+void MovementScript::OnCreate() { engine::TakeSlotIfEmpty(this, instance); }
 
 void MovementScript::InitializeButtons() {
     GameplayController* game = GameplayController::instance.Get();

@@ -2,7 +2,7 @@
 
 #include "engine/log.hpp"
 #include "engine/object.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 
 namespace corvain {
 
@@ -26,7 +26,7 @@ std::vector<std::string> CodeUnitSteps(const std::string& text) {
 }  // namespace
 
 void TypeLines::OnCreate() {
-    TakeSlotIfEmpty(this, instance);
+    engine::TakeSlotIfEmpty(this, instance);
     txt = GetObject().GetComponent<engine::Label>();
 }
 

@@ -3,10 +3,10 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "flow/scene_catalogue.hpp"
 #include "platform/services.hpp"
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -50,8 +50,8 @@ engine::Sequence BootstrapController::LoadYourAsyncScene() {
     }
     int total = store.GetInt(GameState::kNumberOfLevels, totalLevels);
     int current = store.GetInt(GameState::kCurrentLevel, startLevel);
-    GetWorld().LoadScene(total >= current ? SceneCatalogue::SceneForCase(current)
-                                          : SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(total >= current ? state::SceneCatalogue::SceneForCase(current)
+                                          : state::SceneCatalogue::kLevelMenu);
 }
 
 }  // namespace corvain

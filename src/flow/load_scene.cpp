@@ -1,15 +1,15 @@
 #include "flow/load_scene.hpp"
 
 #include "engine/log.hpp"
+#include "engine/registration.hpp"
 #include "engine/world.hpp"
-#include "flow/singleton.hpp"
 
 namespace corvain {
 
 engine::Ref<LoadScene> LoadScene::instance;
 
 void LoadScene::OnCreate() {
-    TakeSlotIfEmpty(this, instance);
+    engine::TakeSlotIfEmpty(this, instance);
     engine::World& world = GetWorld();
     engine::Object* gameScreen = world.Find("GameScreen");
     if (!gameScreen) engine::Log::Error("LoadScene: no GameScreen on " + world.ActiveSceneName());

@@ -6,10 +6,10 @@
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "flow/scene_catalogue.hpp"
 #include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -46,13 +46,13 @@ engine::Sequence NextLevelPanel::ShowPlayButton() {
 void NextLevelPanel::ShowNextLevelPanel() { GetObject().SetActive(true); }
 
 void NextLevelPanel::GoToHome() {
-    GetWorld().LoadScene(SceneCatalogue::kMainMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kMainMenu);
     HideBanner();
     AskForInterstitial();
 }
 
 void NextLevelPanel::GoToLevels() {
-    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
     HideBanner();
     AskForInterstitial();
 }
@@ -74,12 +74,12 @@ engine::Sequence UIManager::ShowPlayButton() {
 
 void UIManager::GoToHome() {
     engine::Log::Info("home");
-    GetWorld().LoadScene(SceneCatalogue::kMainMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kMainMenu);
 }
 
 void UIManager::GoToLevels() {
     engine::Log::Info("levels");
-    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
 }
 
 void UIManager::Continue() {
@@ -88,18 +88,18 @@ void UIManager::Continue() {
     if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
     bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), c) != rateLevels.end();
     if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
-        GetWorld().LoadScene(SceneCatalogue::kRate);
+        GetWorld().LoadScene(state::SceneCatalogue::kRate);
     } else {
         AskForInterstitial();
         engine::Log::Info("current level" + std::to_string(c));
         GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c
-                                 ? SceneCatalogue::SceneForCase(c)
-                                 : SceneCatalogue::kLevelMenu);
+                                 ? state::SceneCatalogue::SceneForCase(c)
+                                 : state::SceneCatalogue::kLevelMenu);
     }
     HideBanner();
 }
 
-void NextLevel::GoToHome() { GetWorld().LoadScene(SceneCatalogue::kMainMenu); }
-void NextLevel::GoToLevels() { GetWorld().LoadScene(SceneCatalogue::kLevelMenu); }
+void NextLevel::GoToHome() { GetWorld().LoadScene(state::SceneCatalogue::kMainMenu); }
+void NextLevel::GoToLevels() { GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu); }
 
 }  // namespace corvain

@@ -1,7 +1,7 @@
 #include "menus/audio_controller.hpp"
 
 #include "engine/object.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 #include "menus/profile_manager.hpp"
 
 namespace corvain {
@@ -9,7 +9,7 @@ namespace corvain {
 engine::Ref<AudioController> AudioController::Instance;
 
 void AudioController::OnCreate() {
-    if (!RegisterService(this, Instance)) return;
+    if (!engine::RegisterService(this, Instance)) return;
     if (!source) source = GetObject().GetComponent<engine::AudioSource>();
 }
 

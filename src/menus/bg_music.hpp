@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/audio.hpp"
-#include "flow/singleton.hpp"
+#include "engine/singleton.hpp"
 
 namespace corvain {
 
 // The background music; follows the music switch while visible. Its creation step is empty,
 // so it neither registers as the shared instance nor removes a duplicate.
-class BGMusic : public Singleton<BGMusic> {
+class BGMusic : public engine::Singleton<BGMusic> {
 public:
     engine::AudioSource* bgAudio = nullptr;
 

@@ -1,6 +1,6 @@
 #include "menus/profile_manager.hpp"
 
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
 
@@ -23,7 +23,7 @@ void Toggle(bool& value, const char* key, engine::Event<bool>& event) {
 }
 }  // namespace
 
-void ProfileManager::OnCreate() { RegisterService(this, Instance); }
+void ProfileManager::OnCreate() { engine::RegisterService(this, Instance); }
 
 void ProfileManager::OnShow() {
     isSoundEnabled = ReadSwitch(GameState::kIsSoundEnabled);

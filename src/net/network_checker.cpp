@@ -1,13 +1,13 @@
 #include "net/network_checker.hpp"
 
 #include "engine/log.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 
 namespace corvain {
 
 engine::Ref<NetworkChecker> NetworkChecker::Instance;
 
-void NetworkChecker::OnCreate() { RegisterService(this, Instance); }
+void NetworkChecker::OnCreate() { engine::RegisterService(this, Instance); }
 void NetworkChecker::CheckForInternet() { engine::Log::Info("net: check for internet"); }
 
 }  // namespace corvain

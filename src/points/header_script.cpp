@@ -3,14 +3,14 @@
 #include "ads/ad_manager.hpp"
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/log.hpp"
+#include "engine/registration.hpp"
 #include "engine/world.hpp"
-#include "flow/scene_catalogue.hpp"
-#include "flow/singleton.hpp"
 #include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -22,7 +22,7 @@ engine::Ref<DetectivePoints> DetectivePoints::instance;
 int DetectivePoints::points = 0;
 
 void HeaderScript::OnCreate() {
-    TakeSlotIfEmpty(this, instance);
+    engine::TakeSlotIfEmpty(this, instance);
     points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
 }
 
@@ -63,7 +63,7 @@ void HeaderScript::OnPointsAnimationComplete() {
 void HeaderScript::OpenLevelScreen() {
     if (AdManager* ads = AdManager::Instance.Get()) ads->RequestNativeAdLevelMenu();
     AudioController::PlayClick();
-    GetWorld().LoadScene(SceneCatalogue::kLevelMenu);
+    GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
     if (AdManager* ads = AdManager::Instance.Get()) ads->HideBanner();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.hpp"
 #include "engine/object.hpp"
-#include "flow/singleton.hpp"
+#include "engine/registration.hpp"
 #include "platform/services.hpp"
 #include "points/header_script.hpp"
 #include "state/game_state.hpp"
@@ -11,7 +11,7 @@ namespace corvain {
 
 engine::Ref<PointsLedger> PointsLedger::Instance;
 
-void PointsLedger::OnCreate() { RegisterService(this, Instance); }
+void PointsLedger::OnCreate() { engine::RegisterService(this, Instance); }
 
 void PointsLedger::Request(int pointsChange, const std::string& operation) {
     if (PointsLedger* ledger = Instance.Get()) {

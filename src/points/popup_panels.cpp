@@ -2,8 +2,8 @@
 
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
+#include "engine/registration.hpp"
 #include "engine/world.hpp"
-#include "flow/singleton.hpp"
 #include "menus/audio_controller.hpp"
 
 namespace corvain {
@@ -20,7 +20,7 @@ engine::Object* Place(engine::World& world, const engine::Prefab& prefab, engine
 }
 }  // namespace
 
-void PopupPanels::OnCreate() { RegisterService(this, Instance); }
+void PopupPanels::OnCreate() { engine::RegisterService(this, Instance); }
 
 void PopupPanels::OpenShopPanel() {
     AudioController::PlayClick();

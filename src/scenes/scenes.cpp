@@ -5,7 +5,6 @@
 
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
-#include "flow/scene_catalogue.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
@@ -16,6 +15,7 @@
 #include "scenes/panels.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/game_state.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain::scenes {
 
@@ -24,17 +24,17 @@ using state::GameState;
 using ui::Theme;
 
 void RegisterAll(engine::World& world) {
-    world.RegisterScene(SceneCatalogue::kBoot, BuildBoot);
-    world.RegisterScene(SceneCatalogue::kMainMenu, BuildMainMenu);
-    world.RegisterScene(SceneCatalogue::kLevelMenu, BuildLevelMenu);
-    world.RegisterScene(SceneCatalogue::kRate, BuildRate);
-    for (int k = 1; k <= SceneCatalogue::kCaseScenes; ++k) {
+    world.RegisterScene(state::SceneCatalogue::kBoot, BuildBoot);
+    world.RegisterScene(state::SceneCatalogue::kMainMenu, BuildMainMenu);
+    world.RegisterScene(state::SceneCatalogue::kLevelMenu, BuildLevelMenu);
+    world.RegisterScene(state::SceneCatalogue::kRate, BuildRate);
+    for (int k = 1; k <= state::SceneCatalogue::kCaseScenes; ++k) {
         // The file is read and checked before the current screen goes, so a bad file keeps it.
         auto content = std::make_shared<std::optional<CaseFile>>();
         world.RegisterScene(
             "Episode" + std::to_string(k), [content](engine::World& w) { BuildCaseScreen(w, **content); },
             [content, k] {
-                *content = CaseFile::Load(SceneCatalogue::CaseForScene(k));
+                *content = CaseFile::Load(state::SceneCatalogue::CaseForScene(k));
                 return content->has_value();
             });
     }
@@ -78,7 +78,8 @@ void OpenCurrentCase(engine::World& world) {
     }
     int total = store.GetInt(GameState::kNumberOfLevels, GameState::kNumberOfLevelsDefaultPlay);
     int current = store.GetInt(GameState::kCurrentLevel, GameState::kCurrentLevelDefaultPlay);
-    world.LoadScene(current <= total ? SceneCatalogue::SceneForCase(current) : SceneCatalogue::kLevelMenu);
+    world.LoadScene(current <= total ? state::SceneCatalogue::SceneForCase(current)
+                                     : state::SceneCatalogue::kLevelMenu);
 }
 
 void BuildBoot(engine::World& world) {
@@ -118,7 +119,7 @@ void BuildMainMenu(engine::World& world) {
         canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
         [&world] { OpenCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kLevelMenu); });
+                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); });
 }
 
 void BuildLevelMenu(engine::World& world) {
@@ -129,7 +130,7 @@ void BuildLevelMenu(engine::World& world) {
         canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
         Theme::kAccent, [&world] { OpenCurrentCase(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(SceneCatalogue::kMainMenu); });
+                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); });
 }
 
 void BuildRate(engine::World& world) {

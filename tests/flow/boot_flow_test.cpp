@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/singleton.hpp"
 #include "engine/ui.hpp"
 #include "flow/bootstrap_controller.hpp"
-#include "flow/singleton.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/profile_manager.hpp"
 #include "points/popup_panels.hpp"
@@ -165,14 +165,14 @@ TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) 
 }
 
 struct Counter : engine::Component {};
-struct Found : Singleton<Found> {};
+struct Found : engine::Singleton<Found> {};
 
 TEST_F(BootFlow, SingletonInstanceMakesAControllerObjectWhenNoneExists) {
     Boot();
-    Found* made = Singleton<Found>::Instance(world());
+    Found* made = engine::Singleton<Found>::Instance(world());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetObject().Name(), "Controller");
-    EXPECT_EQ(Singleton<Found>::Instance(world()), made);
+    EXPECT_EQ(engine::Singleton<Found>::Instance(world()), made);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace corvain {
+namespace state {
 
 // Every screen is a scene loaded by name.
 struct SceneCatalogue {
@@ -17,4 +17,4 @@ struct SceneCatalogue {
     static int CaseForScene(int k) { return 200 + k; }
 };
 
-}  // namespace corvain
+}  // namespace state

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/sdl/backend.hpp"
+#include "scenes/screen.hpp"

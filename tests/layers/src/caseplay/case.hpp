@@ -1,0 +1,5 @@
+#pragma once
+#include "app/game.hpp"
+#include "engine/sdl/backend.hpp"
+#include "scenes/screen.hpp"
+#include "state/keys.hpp"

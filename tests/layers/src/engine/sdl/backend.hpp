@@ -1,0 +1,3 @@
+#pragma once
+// Points up: only app/ may reach the back-end, and it reaches the engine only.
+#include "platform/store.hpp"

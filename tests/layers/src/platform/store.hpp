@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/fine.hpp"
+#include "state/keys.hpp"

@@ -1,0 +1,2 @@
+#pragma once
+#include "caseplay/case.hpp"

@@ -1,0 +1,78 @@
+# Fails when an include points up a layer. Run as: cmake -DROOT=<checkout> -P check_layers.cmake
+#
+# Layers, lowest first; a file may include its own layer and the ones below it:
+#   engine      src/engine/            (the SDL back-end src/engine/sdl/ may include engine only,
+#                                        and only app/ may include the back-end)
+#   platform    src/platform/
+#   state       src/state/             what every game folder shares: stored keys, scene names
+#   game        every other folder under src/ (the subsystems; they may include each other)
+#   scenes      src/scenes/
+#   app         src/app/
+# tests/engine/ and tests/platform/ keep to the layer they test.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -P check_layers.cmake")
+endif()
+
+set(ranks_engine 0)
+set(ranks_sdl 0)
+set(ranks_platform 1)
+set(ranks_state 2)
+set(ranks_game 3)
+set(ranks_scenes 4)
+set(ranks_app 5)
+
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ROOT}/src ${ROOT}/src/*)
+
+# The layer of a path relative to src/ (or of an include written "folder/file.hpp").
+function(layer_of path out)
+  set(layer "")
+  if(path MATCHES "^engine/sdl/")
+    set(layer sdl)
+  elseif(path MATCHES "^(engine|platform|state|scenes|app)/")
+    set(layer ${CMAKE_MATCH_1})
+  elseif(path MATCHES "^([a-z_]+)/")
+    if(CMAKE_MATCH_1 IN_LIST folders AND IS_DIRECTORY ${ROOT}/src/${CMAKE_MATCH_1})
+      set(layer game)
+    endif()
+  endif()
+  set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/src/*.hpp ${ROOT}/src/*.cpp
+  ${ROOT}/tests/engine/*.hpp ${ROOT}/tests/engine/*.cpp
+  ${ROOT}/tests/platform/*.hpp ${ROOT}/tests/platform/*.cpp)
+set(violations 0)
+foreach(source ${sources})
+  string(REGEX REPLACE "^(src|tests)/" "" inside ${source})
+  layer_of(${inside} from)
+  if(from STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    layer_of(${header} to)
+    if(to STREQUAL "")
+      continue()
+    endif()
+    set(bad FALSE)
+    if(${ranks_${to}} GREATER ${ranks_${from}})
+      set(bad TRUE)
+    elseif(to STREQUAL "sdl" AND NOT from MATCHES "^(sdl|app)$")
+      set(bad TRUE)
+    elseif(from STREQUAL "sdl" AND NOT to MATCHES "^(sdl|engine)$")
+      set(bad TRUE)
+    endif()
+    if(bad)
+      message(NOTICE "${source}: includes \"${header}\": ${from} -> ${to} points up a layer")
+      math(EXPR violations "${violations} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) point up a layer")
+endif()
+message(STATUS "layers: every include points down")
