@@ -7,7 +7,6 @@ namespace corvain {
 
 engine::Ref<AdManager> AdManager::Instance;
 engine::Event<bool> AdManager::OnRewardedFinishedEvent;
-engine::Ref<BaseAdManager> BaseAdManager::Instance;
 
 void AdManager::OnCreate() { engine::RegisterService(this, Instance); }
 void AdManager::ShowBanner() { engine::Log::Info("ads: show banner"); }
@@ -20,8 +19,5 @@ void AdManager::RequestNativeAdBackButton() { engine::Log::Info("ads: request na
 void AdManager::RequestNativeAdCentreButton() { engine::Log::Info("ads: request native centre"); }
 void AdManager::RequestNativeAdNextButton() { engine::Log::Info("ads: request native next"); }
 void AdManager::RequestNativeAdLevelMenu() { engine::Log::Info("ads: request native level menu"); }
-
-void BaseAdManager::OnCreate() { engine::RegisterService(this, Instance); }
-bool BaseAdManager::IsInterstitialReadyToShow() { return false; }
 
 }  // namespace corvain

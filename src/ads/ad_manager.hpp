@@ -27,14 +27,4 @@ protected:
     void OnCreate() override;
 };
 
-// The pacing half of the ad service.
-class BaseAdManager : public engine::Component {
-public:
-    static engine::Ref<BaseAdManager> Instance;
-    bool IsInterstitialReadyToShow();
-
-protected:
-    void OnCreate() override;
-};
-
 }  // namespace corvain

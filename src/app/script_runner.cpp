@@ -44,21 +44,6 @@ engine::Selectable* PressableOf(engine::Object& object) {
     return nullptr;
 }
 
-// The number of words each command takes after its name.
-int Arity(const std::string& command) {
-    static const std::pair<const char*, int> table[] = {
-        {"wait", 1},          {"frames", 1},       {"press", 1},
-        {"tap", 2},           {"key", 1},          {"background", 1},
-        {"set", 3},           {"delete", 1},       {"expect-scene", 1},
-        {"expect-key", 2},    {"expect-log", 1},   {"expect-visible", 1},
-        {"expect-hidden", 1}, {"expect-text", 2},  {"expect-children", 2},
-        {"screenshot", 1},    {"expect-color", 3}, {"quit", 0},
-    };
-    for (auto& [name, n] : table)
-        if (command == name) return n;
-    return -1;
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> ScriptRunner::Tokenize(const std::string& line, std::string& error) {
@@ -104,8 +89,8 @@ int ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
-    bool quit = false;
-    while (!quit && std::getline(in, line)) {
+    quit_ = false;
+    while (!quit_ && std::getline(in, line)) {
         ++number;
         std::string error;
         auto words = Tokenize(line, error);
@@ -114,13 +99,8 @@ int ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
             failure = error;
         } else if (words->empty()) {
             continue;
-        } else if (int arity = Arity(words->front()); arity < 0) {
-            failure = "unknown command";
-        } else if (static_cast<int>(words->size()) - 1 != arity) {
-            failure =
-                "expects " + std::to_string(arity) + " argument(s), got " + std::to_string(words->size() - 1);
         } else {
-            failure = Execute(*words, quit);
+            failure = Execute(*words);
         }
         if (failure) {
             std::string message = scriptName + ":" + std::to_string(number) + ": " + line + "\n  " + *failure;
@@ -149,151 +129,212 @@ engine::Object* ScriptRunner::FindPath(const engine::World& world, const std::st
     return object;
 }
 
-std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& w, bool& quit) {
-    engine::World& world = game_.World();
-    platform::SettingsStore& store = game_.Store();
-    const std::string& cmd = w[0];
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    // The README's script-language table lists these rows; a test holds the two together.
+    static const std::vector<Command> commands = {
+        {"wait", "SECONDS", &ScriptRunner::Wait},
+        {"frames", "N", &ScriptRunner::FramesCommand},
+        {"press", "NAME", &ScriptRunner::Press},
+        {"tap", "X Y", &ScriptRunner::Tap},
+        {"key", "back", &ScriptRunner::Key},
+        {"background", "SECONDS", &ScriptRunner::Background},
+        {"set", "KEY int|string VALUE", &ScriptRunner::Set},
+        {"delete", "KEY", &ScriptRunner::Delete},
+        {"expect-scene", "NAME", &ScriptRunner::ExpectScene},
+        {"expect-key", "KEY VALUE", &ScriptRunner::ExpectKey},
+        {"expect-log", "TEXT", &ScriptRunner::ExpectLog},
+        {"expect-visible", "NAME", &ScriptRunner::ExpectVisible},
+        {"expect-hidden", "NAME", &ScriptRunner::ExpectHidden},
+        {"expect-text", "NAME TEXT", &ScriptRunner::ExpectText},
+        {"expect-children", "NAME N", &ScriptRunner::ExpectChildren},
+        {"screenshot", "FILE.png", &ScriptRunner::Screenshot},
+        {"expect-color", "X Y RRGGBB", &ScriptRunner::ExpectColor},
+        {"quit", "", &ScriptRunner::Quit},
+    };
+    return commands;
+}
 
-    if (cmd == "wait") {
-        auto seconds = ParseSeconds(w[1]);
-        if (!seconds) return "not a number of seconds: " + w[1];
-        long frames = std::lround(*seconds / Game::kFrame);
-        Frames(frames);
-        return std::nullopt;
-    }
-    if (cmd == "frames") {
-        auto n = ParseInt(w[1]);
-        if (!n || *n < 0) return "not a number of frames: " + w[1];
-        Frames(*n);
-        return std::nullopt;
-    }
-    if (cmd == "press") {
-        engine::Object* object = Resolve(w[1]);
-        if (!object) return "no visible object named " + w[1] + " on " + world.ActiveSceneName();
-        engine::Selectable* control = PressableOf(*object);
-        if (!control) return "no interactable button at or below " + w[1];
-        world.QueuePress(control);
-        Frames(1);
-        return std::nullopt;
-    }
-    if (cmd == "tap") {
-        auto x = ParseSeconds(w[1]), y = ParseSeconds(w[2]);
-        if (!x || !y) return "tap needs two coordinates";
-        engine::Rect r = world.CanvasToScreen({{float(*x), float(*y)}, {float(*x), float(*y)}});
-        world.GetInput().SetPointer(r.min, true);
-        Frames(1);
-        world.GetInput().SetPointer(r.min, false);
-        Frames(1);
-        return std::nullopt;
-    }
-    if (cmd == "key") {
-        if (w[1] != "back") return "the only key is back";
-        world.GetInput().PressBackKey();
-        Frames(1);
-        return std::nullopt;
-    }
-    if (cmd == "background") {
-        auto seconds = ParseSeconds(w[1]);
-        if (!seconds) return "not a number of seconds: " + w[1];
-        game_.Background(*seconds);
-        return std::nullopt;
-    }
-    if (cmd == "set") {
-        if (w[2] == "int") {
-            auto v = ParseInt(w[3]);
-            if (!v || *v < INT32_MIN || *v > INT32_MAX) return "not a 32-bit integer: " + w[3];
-            store.SetInt(w[1], static_cast<std::int32_t>(*v));
-        } else if (w[2] == "string") {
-            store.SetString(w[1], w[3]);
-        } else {
-            return "the type is int or string, not " + w[2];
-        }
-        return std::nullopt;
-    }
-    if (cmd == "delete") {
-        store.DeleteKey(w[1]);
-        return std::nullopt;
-    }
-    if (cmd == "expect-scene") {
-        if (world.ActiveSceneName() == w[1]) return std::nullopt;
-        return "the scene is " + Quote(world.ActiveSceneName());
-    }
-    if (cmd == "expect-key") {
-        std::string found = "absent";
-        for (const auto& entry : store.Entries()) {
-            if (entry.key != w[1]) continue;
-            if (auto* i = std::get_if<std::int32_t>(&entry.value)) found = std::to_string(*i);
-            if (auto* s = std::get_if<std::string>(&entry.value)) found = *s;
-        }
-        if (found == w[2]) return std::nullopt;
-        return "the key holds " + (found == "absent" ? found : Quote(found));
-    }
-    if (cmd == "expect-log") {
-        auto lines = engine::Log::LinesSince(logCursor_);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].text.find(w[1]) != std::string::npos) {
-                logCursor_ += i + 1;
-                return std::nullopt;
-            }
-        }
-        std::string recent;
-        for (std::size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i)
-            recent += "\n    " + lines[i].text;
-        return "no such log line since the previous expect-log; the last lines:" +
-               (recent.empty() ? " none" : recent);
-    }
-    if (cmd == "expect-visible") {
-        if (Resolve(w[1])) return std::nullopt;
-        return "no visible object named " + w[1] + " on " + world.ActiveSceneName();
-    }
-    if (cmd == "expect-hidden") {
-        if (!Resolve(w[1])) return std::nullopt;
-        return "a visible object named " + w[1] + " is there";
-    }
-    if (cmd == "expect-text") {
-        engine::Object* object = Resolve(w[1]);
-        if (!object) return "no visible object named " + w[1];
-        const engine::Label* label = LabelOf(*object);
-        if (!label) return "no label at or below " + w[1];
-        if (label->text == w[2]) return std::nullopt;
-        return "the label shows " + Quote(label->text);
-    }
-    if (cmd == "expect-children") {
-        engine::Object* object = Resolve(w[1]);
-        if (!object) return "no visible object named " + w[1];
-        auto n = ParseInt(w[2]);
-        if (!n) return "not a number: " + w[2];
-        if (static_cast<long>(object->ChildCount()) == *n) return std::nullopt;
-        return "it has " + std::to_string(object->ChildCount()) + " children";
-    }
-    if (cmd == "screenshot") {
-        std::string error;
-        if (frontend_.Screenshot(w[1], error)) return std::nullopt;
-        return error;
-    }
-    if (cmd == "expect-color") {
-        auto x = ParseSeconds(w[1]), y = ParseSeconds(w[2]);
-        unsigned rgb = 0;
-        if (!x || !y) return "expect-color needs two coordinates";
-        if (w[3].size() != 6 || std::sscanf(w[3].c_str(), "%6x", &rgb) != 1)
-            return "the colour is RRGGBB in hex";
-        engine::Color seen;
-        std::string error;
-        if (!frontend_.PixelAt({float(*x), float(*y)}, seen, error)) return error;
-        // Edges are smoothed and scaled, so a colour within a small distance counts.
-        auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
-        if (near(seen.r, int(rgb >> 16 & 255)) && near(seen.g, int(rgb >> 8 & 255)) &&
-            near(seen.b, int(rgb & 255)))
-            return std::nullopt;
-        char found[8];
-        std::snprintf(found, sizeof found, "%02X%02X%02X", seen.r, seen.g, seen.b);
-        return std::string("the window shows ") + found + " there";
-    }
-    if (cmd == "quit") {
-        quit = true;
-        return std::nullopt;
+std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& words) {
+    for (const Command& command : Commands()) {
+        if (words.front() != command.name) continue;
+        std::size_t expected = command.Arity();
+        if (words.size() - 1 != expected)
+            return "expects " + std::to_string(expected) + " argument(s), got " +
+                   std::to_string(words.size() - 1);
+        return (this->*command.handler)(Args(words.begin() + 1, words.end()));
     }
     return "unknown command";
+}
+
+std::size_t ScriptRunner::Command::Arity() const {
+    std::istringstream in(arguments);
+    std::size_t n = 0;
+    for (std::string word; in >> word;) ++n;
+    return n;
+}
+
+std::optional<std::string> ScriptRunner::Wait(const Args& a) {
+    auto seconds = ParseSeconds(a[0]);
+    if (!seconds) return "not a number of seconds: " + a[0];
+    long frames = std::lround(*seconds / Game::kFrame);
+    Frames(frames);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::FramesCommand(const Args& a) {
+    auto n = ParseInt(a[0]);
+    if (!n || *n < 0) return "not a number of frames: " + a[0];
+    Frames(*n);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Press(const Args& a) {
+    engine::World& world = game_.World();
+    engine::Object* object = Resolve(a[0]);
+    if (!object) return "no visible object named " + a[0] + " on " + world.ActiveSceneName();
+    engine::Selectable* control = PressableOf(*object);
+    if (!control) return "no interactable button at or below " + a[0];
+    world.QueuePress(control);
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Tap(const Args& a) {
+    engine::World& world = game_.World();
+    auto x = ParseSeconds(a[0]), y = ParseSeconds(a[1]);
+    if (!x || !y) return "tap needs two coordinates";
+    engine::Rect r = world.CanvasToScreen({{float(*x), float(*y)}, {float(*x), float(*y)}});
+    world.GetInput().SetPointer(r.min, true);
+    Frames(1);
+    world.GetInput().SetPointer(r.min, false);
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Key(const Args& a) {
+    engine::World& world = game_.World();
+    if (a[0] != "back") return "the only key is back";
+    world.GetInput().PressBackKey();
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Background(const Args& a) {
+    auto seconds = ParseSeconds(a[0]);
+    if (!seconds) return "not a number of seconds: " + a[0];
+    game_.Background(*seconds);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Set(const Args& a) {
+    platform::SettingsStore& store = game_.Store();
+    if (a[1] == "int") {
+        auto v = ParseInt(a[2]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return "not a 32-bit integer: " + a[2];
+        store.SetInt(a[0], static_cast<std::int32_t>(*v));
+    } else if (a[1] == "string") {
+        store.SetString(a[0], a[2]);
+    } else {
+        return "the type is int or string, not " + a[1];
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Delete(const Args& a) {
+    platform::SettingsStore& store = game_.Store();
+    store.DeleteKey(a[0]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectScene(const Args& a) {
+    engine::World& world = game_.World();
+    if (world.ActiveSceneName() == a[0]) return std::nullopt;
+    return "the scene is " + Quote(world.ActiveSceneName());
+}
+
+std::optional<std::string> ScriptRunner::ExpectKey(const Args& a) {
+    platform::SettingsStore& store = game_.Store();
+    std::string found = "absent";
+    for (const auto& entry : store.Entries()) {
+        if (entry.key != a[0]) continue;
+        if (auto* i = std::get_if<std::int32_t>(&entry.value)) found = std::to_string(*i);
+        if (auto* s = std::get_if<std::string>(&entry.value)) found = *s;
+    }
+    if (found == a[1]) return std::nullopt;
+    return "the key holds " + (found == "absent" ? found : Quote(found));
+}
+
+std::optional<std::string> ScriptRunner::ExpectLog(const Args& a) {
+    auto lines = engine::Log::LinesSince(logCursor_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.find(a[0]) != std::string::npos) {
+            logCursor_ += i + 1;
+            return std::nullopt;
+        }
+    }
+    std::string recent;
+    for (std::size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i)
+        recent += "\n    " + lines[i].text;
+    return "no such log line since the previous expect-log; the last lines:" +
+           (recent.empty() ? " none" : recent);
+}
+
+std::optional<std::string> ScriptRunner::ExpectVisible(const Args& a) {
+    engine::World& world = game_.World();
+    if (Resolve(a[0])) return std::nullopt;
+    return "no visible object named " + a[0] + " on " + world.ActiveSceneName();
+}
+
+std::optional<std::string> ScriptRunner::ExpectHidden(const Args& a) {
+    if (!Resolve(a[0])) return std::nullopt;
+    return "a visible object named " + a[0] + " is there";
+}
+
+std::optional<std::string> ScriptRunner::ExpectText(const Args& a) {
+    engine::Object* object = Resolve(a[0]);
+    if (!object) return "no visible object named " + a[0];
+    const engine::Label* label = LabelOf(*object);
+    if (!label) return "no label at or below " + a[0];
+    if (label->text == a[1]) return std::nullopt;
+    return "the label shows " + Quote(label->text);
+}
+
+std::optional<std::string> ScriptRunner::ExpectChildren(const Args& a) {
+    engine::Object* object = Resolve(a[0]);
+    if (!object) return "no visible object named " + a[0];
+    auto n = ParseInt(a[1]);
+    if (!n) return "not a number: " + a[1];
+    if (static_cast<long>(object->ChildCount()) == *n) return std::nullopt;
+    return "it has " + std::to_string(object->ChildCount()) + " children";
+}
+
+std::optional<std::string> ScriptRunner::Screenshot(const Args& a) {
+    std::string error;
+    if (frontend_.Screenshot(a[0], error)) return std::nullopt;
+    return error;
+}
+
+std::optional<std::string> ScriptRunner::ExpectColor(const Args& a) {
+    auto x = ParseSeconds(a[0]), y = ParseSeconds(a[1]);
+    unsigned rgb = 0;
+    if (!x || !y) return "expect-color needs two coordinates";
+    if (a[2].size() != 6 || std::sscanf(a[2].c_str(), "%6x", &rgb) != 1) return "the colour is RRGGBB in hex";
+    engine::Color seen;
+    std::string error;
+    if (!frontend_.PixelAt({float(*x), float(*y)}, seen, error)) return error;
+    // Edges are smoothed and scaled, so a colour within a small distance counts.
+    auto near = [](int x1, int x2) { return std::abs(x1 - x2) <= 24; };
+    if (near(seen.r, int(rgb >> 16 & 255)) && near(seen.g, int(rgb >> 8 & 255)) &&
+        near(seen.b, int(rgb & 255)))
+        return std::nullopt;
+    char found[8];
+    std::snprintf(found, sizeof found, "%02X%02X%02X", seen.r, seen.g, seen.b);
+    return std::string("the window shows ") + found + " there";
+}
+
+std::optional<std::string> ScriptRunner::Quit(const Args&) {
+    quit_ = true;
+    return std::nullopt;
 }
 
 }  // namespace corvain

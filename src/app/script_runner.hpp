@@ -23,15 +23,45 @@ public:
     // Splits a line into words; double quotes group words with spaces. Empty for comments.
     static std::optional<std::vector<std::string>> Tokenize(const std::string& line, std::string& error);
 
+    using Args = std::vector<std::string>;
+    // One command of the language: its name, its arguments as the README writes them (one word
+    // each; the number of words is the number it takes) and what runs it. Empty result: passed;
+    // otherwise what was found instead.
+    struct Command {
+        const char* name;
+        const char* arguments;
+        std::optional<std::string> (ScriptRunner::*handler)(const Args& args);
+        std::size_t Arity() const;
+    };
+    static const std::vector<Command>& Commands();
+
 private:
-    // Empty result: passed; otherwise what was found instead.
-    std::optional<std::string> Execute(const std::vector<std::string>& words, bool& quit);
+    std::optional<std::string> Execute(const std::vector<std::string>& words);
+    std::optional<std::string> Wait(const Args& a);
+    std::optional<std::string> FramesCommand(const Args& a);
+    std::optional<std::string> Press(const Args& a);
+    std::optional<std::string> Tap(const Args& a);
+    std::optional<std::string> Key(const Args& a);
+    std::optional<std::string> Background(const Args& a);
+    std::optional<std::string> Set(const Args& a);
+    std::optional<std::string> Delete(const Args& a);
+    std::optional<std::string> ExpectScene(const Args& a);
+    std::optional<std::string> ExpectKey(const Args& a);
+    std::optional<std::string> ExpectLog(const Args& a);
+    std::optional<std::string> ExpectVisible(const Args& a);
+    std::optional<std::string> ExpectHidden(const Args& a);
+    std::optional<std::string> ExpectText(const Args& a);
+    std::optional<std::string> ExpectChildren(const Args& a);
+    std::optional<std::string> Screenshot(const Args& a);
+    std::optional<std::string> ExpectColor(const Args& a);
+    std::optional<std::string> Quit(const Args&);
     engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
 
     Game& game_;
     Frontend& frontend_;
     std::size_t logCursor_ = 0;
+    bool quit_ = false;
 };
 
 }  // namespace corvain

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ad_manager.hpp"
+#include "ads/base_ad_manager.hpp"
 #include "analytics/firebase_controller.hpp"
 #include "caseplay/movement_script.hpp"
 #include "caseplay/type_lines.hpp"

@@ -57,20 +57,4 @@ engine::Sequence TypeLines::TypeTextMeshPro() {
     routineRunning = false;
 }
 
-void PageTyping::OnShow() {
-    if (!typeLines) return;
-    if (!typedOnce_) {
-        typedOnce_ = true;
-        typeLines->StartTyping(story);
-        return;
-    }
-    // Coming back to a page shows its whole story; only the first visit types it.
-    typeLines->story = story;
-    typeLines->StopTyping();
-}
-
-void PageTyping::OnHide() {
-    if (typeLines) typeLines->StopTyping();
-}
-
 }  // namespace corvain

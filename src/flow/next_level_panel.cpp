@@ -1,19 +1,12 @@
 #include "flow/next_level_panel.hpp"
 
-#include <algorithm>
-
 #include "ads/ad_manager.hpp"
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "menus/audio_controller.hpp"
-#include "platform/services.hpp"
-#include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
 
 namespace corvain {
-
-using state::GameState;
 
 engine::Ref<NextLevelPanel> NextLevelPanel::instance;
 
@@ -60,46 +53,5 @@ void NextLevelPanel::GoToLevels() {
 void NextLevelPanel::Continue() {
     if (GameplayController* game = GameplayController::instance.Get()) game->LoadNextLevel();
 }
-
-void UIManager::OnCreate() {
-    if (playBtn) playBtn->SetActive(false);
-    rateLevels = {210, 225, 235};
-    StartSequence(ShowPlayButton());
-}
-
-engine::Sequence UIManager::ShowPlayButton() {
-    co_await engine::WaitSeconds{1.0};
-    if (playBtn) playBtn->SetActive(true);
-}
-
-void UIManager::GoToHome() {
-    engine::Log::Info("home");
-    GetWorld().LoadScene(state::SceneCatalogue::kMainMenu);
-}
-
-void UIManager::GoToLevels() {
-    engine::Log::Info("levels");
-    GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
-}
-
-void UIManager::Continue() {
-    platform::SettingsStore& store = platform::Services::Store();
-    int c = store.GetInt(GameState::kCurrentLevel, 0);
-    if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
-    bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), c) != rateLevels.end();
-    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
-        GetWorld().LoadScene(state::SceneCatalogue::kRate);
-    } else {
-        AskForInterstitial();
-        engine::Log::Info("current level" + std::to_string(c));
-        GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c
-                                 ? state::SceneCatalogue::SceneForCase(c)
-                                 : state::SceneCatalogue::kLevelMenu);
-    }
-    HideBanner();
-}
-
-void NextLevel::GoToHome() { GetWorld().LoadScene(state::SceneCatalogue::kMainMenu); }
-void NextLevel::GoToLevels() { GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu); }
 
 }  // namespace corvain

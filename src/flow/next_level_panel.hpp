@@ -28,28 +28,4 @@ private:
     bool shownOnce_ = false;
 };
 
-// A stand-alone finished panel that works from the stored progress alone and offers the
-// full-screen rating prompt before its own rate cases.
-class UIManager : public engine::Component {
-public:
-    engine::Object* playBtn = nullptr;
-    std::vector<int> rateLevels;
-
-    void GoToHome();
-    void GoToLevels();
-    void Continue();
-    engine::Sequence ShowPlayButton();
-
-protected:
-    void OnCreate() override;
-};
-
-// The bare variant: home and episode list only.
-class NextLevel : public engine::Component {
-public:
-    void GoToHome();
-    void GoToLevels();
-    void Continue() {}
-};
-
 }  // namespace corvain

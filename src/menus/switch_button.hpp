@@ -27,45 +27,4 @@ protected:
     void ShowStatus(bool on);
 };
 
-class MusicButton : public SwitchButton {
-public:
-    engine::Button*& btnMusic = button;
-    engine::Image*& btnMusicImage = image;
-    std::string& musicOnSprite = onSprite;
-    std::string& musicOffSprite = offSprite;
-    using SwitchButton::txtOffText;
-    using SwitchButton::txtOnText;
-
-protected:
-    engine::Event<bool>& StatusEvent() override;
-    bool Current() const override;
-    void ToggleStatus() override;
-};
-
-class SoundButton : public SwitchButton {
-public:
-    engine::Button*& btnSound = button;
-    engine::Image*& btnSoundImage = image;
-    std::string& soundOnSprite = onSprite;
-    std::string& soundOffSprite = offSprite;
-    using SwitchButton::txtOffText;
-    using SwitchButton::txtOnText;
-
-protected:
-    engine::Event<bool>& StatusEvent() override;
-    bool Current() const override;
-    void ToggleStatus() override;
-};
-
-// Gives a button a press animation: the "Press" trigger on its object's animator.
-class ButtonAnimation : public engine::Component {
-public:
-    bool doAnimate = true;
-    engine::Button* thisButton = nullptr;
-
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-};
-
 }  // namespace corvain

@@ -18,8 +18,6 @@ using state::GameState;
 
 engine::Ref<HeaderScript> HeaderScript::instance;
 int HeaderScript::points = 0;
-engine::Ref<DetectivePoints> DetectivePoints::instance;
-int DetectivePoints::points = 0;
 
 void HeaderScript::OnCreate() {
     engine::TakeSlotIfEmpty(this, instance);
@@ -77,37 +75,6 @@ void HeaderScript::OpenShopPanel() {
 void HeaderScript::CloseShopPanel() {
     AudioController::PlayClick();
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
-}
-
-void DetectivePoints::OnCreate() { instance = this; }
-
-void DetectivePoints::OnStart() {
-    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
-    if (pointsText) pointsText->text = std::to_string(points);
-}
-
-void DetectivePoints::RemovePoints(int newPoints) {
-    points -= newPoints;
-    if (points < 0) {
-        points = 0;
-    } else if (points >= 1 && points <= 7) {
-        if (AdManager* ads = AdManager::Instance.Get()) ads->RequestRewarded();
-    }
-}
-
-void DetectivePoints::OpenShopPanel() {
-    AudioController::PlayClick();
-    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
-}
-
-void DetectivePoints::CloseShopPanel() {
-    AudioController::PlayClick();
-    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
-}
-
-void DetectivePoints::WatchAD() {
-    engine::Log::Info("show rewarded");
-    if (AdManager* ads = AdManager::Instance.Get()) ads->ShowRewarded();
 }
 
 }  // namespace corvain

@@ -35,23 +35,4 @@ protected:
     void OnFrame() override;
 };
 
-// A simpler points label: reads the balance once when its screen opens.
-class DetectivePoints : public engine::Component {
-public:
-    static engine::Ref<DetectivePoints> instance;
-    static int points;
-    engine::Label* pointsText = nullptr;
-
-    void AddPoints(int newPoints) { points += newPoints; }
-    int GetPoints() const { return points; }
-    void RemovePoints(int newPoints);
-    void OpenShopPanel();
-    void CloseShopPanel();
-    void WatchAD();
-
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-};
-
 }  // namespace corvain

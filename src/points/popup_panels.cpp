@@ -56,16 +56,4 @@ void PopupPanels::OpenRatePanel() {
     rateInstantiated->SetActive(true);
 }
 
-void WarningPanel::ShowAd() {
-    GetObject().SetActive(false);
-    if (AdManager* ads = AdManager::Instance.Get()) ads->ShowRewarded();
-}
-
-void WarningPanel::OpenShopPanel() {
-    GetObject().SetActive(false);
-    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
-}
-
-void WarningPanel::Close() { GetObject().SetActive(false); }
-
 }  // namespace corvain

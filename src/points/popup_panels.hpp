@@ -27,12 +27,4 @@ protected:
     void OnCreate() override;
 };
 
-// The out-of-points warning's buttons.
-class WarningPanel : public engine::Component {
-public:
-    void ShowAd();
-    void OpenShopPanel();
-    void Close();
-};
-
 }  // namespace corvain

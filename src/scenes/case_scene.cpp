@@ -1,6 +1,7 @@
 #include "scenes/case_scene.hpp"
 
 #include "caseplay/gameplay_controller.hpp"
+#include "caseplay/page_typing.hpp"
 #include "caseplay/type_lines.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/next_level_panel.hpp"

@@ -1,7 +1,7 @@
 #include "scenes/panels.hpp"
 
 #include "engine/world.hpp"
-#include "points/popup_panels.hpp"
+#include "points/warning_panel.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <utility>
+
 #include "app/options.hpp"
 #include "support/game_fixture.hpp"
 
@@ -35,6 +39,35 @@ TEST(ScriptWords, QuotesGroupWordsAndHashStartsAComment) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Tokenize(R"(expect-key "Current Level 202)", error));
     EXPECT_NE(error.find("quote"), std::string::npos);
+}
+
+// The README's script-language table and the runner's command table name the same commands
+// with the same arguments: a row added to one and not the other fails here.
+TEST(ScriptCommands, TheReadmeTableListsExactlyTheRunnersCommands) {
+    std::ifstream in(std::string(CORVAIN_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in) << "cannot read README.md";
+    std::set<std::pair<std::string, std::string>> documented;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## ")) inSection = line == "## Script language";
+        if (!inSection || !line.starts_with("| `")) continue;
+        // The first cell: one or more `command ARGUMENTS` spans; \| is a | inside the table.
+        std::string cell = line.substr(1, line.find(" | ") - 1);
+        for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+            std::size_t close = cell.find('`', open + 1);
+            std::string span = cell.substr(open + 1, close - open - 1);
+            for (std::size_t bar; (bar = span.find("\\|")) != std::string::npos;) span.replace(bar, 2, "|");
+            std::size_t space = span.find(' ');
+            documented.insert(
+                {span.substr(0, space), space == std::string::npos ? "" : span.substr(space + 1)});
+            open = close + 1;
+        }
+    }
+    std::set<std::pair<std::string, std::string>> implemented;
+    for (const ScriptRunner::Command& command : ScriptRunner::Commands())
+        implemented.insert({command.name, command.arguments});
+    EXPECT_EQ(documented, implemented);
+    EXPECT_EQ(implemented.size(), ScriptRunner::Commands().size()) << "a command is in the table twice";
 }
 
 // The runner on the headless game, with what it reports on stderr.

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "caseplay/case_file.hpp"
+#include "flow/next_level.hpp"
+#include "flow/ui_manager.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 #include "support/game_fixture.hpp"

@@ -1,0 +1,12 @@
+#include "ads/base_ad_manager.hpp"
+
+#include "engine/registration.hpp"
+
+namespace corvain {
+
+engine::Ref<BaseAdManager> BaseAdManager::Instance;
+
+void BaseAdManager::OnCreate() { engine::RegisterService(this, Instance); }
+bool BaseAdManager::IsInterstitialReadyToShow() { return false; }
+
+}  // namespace corvain

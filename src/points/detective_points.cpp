@@ -1,0 +1,48 @@
+#include "points/detective_points.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "engine/log.hpp"
+#include "menus/audio_controller.hpp"
+#include "platform/services.hpp"
+#include "points/popup_panels.hpp"
+#include "state/game_state.hpp"
+
+namespace corvain {
+
+using state::GameState;
+
+engine::Ref<DetectivePoints> DetectivePoints::instance;
+int DetectivePoints::points = 0;
+
+void DetectivePoints::OnCreate() { instance = this; }
+
+void DetectivePoints::OnStart() {
+    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
+    if (pointsText) pointsText->text = std::to_string(points);
+}
+
+void DetectivePoints::RemovePoints(int newPoints) {
+    points -= newPoints;
+    if (points < 0) {
+        points = 0;
+    } else if (points >= 1 && points <= 7) {
+        if (AdManager* ads = AdManager::Instance.Get()) ads->RequestRewarded();
+    }
+}
+
+void DetectivePoints::OpenShopPanel() {
+    AudioController::PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenShopPanel();
+}
+
+void DetectivePoints::CloseShopPanel() {
+    AudioController::PlayClick();
+    if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->CloseShopPanel();
+}
+
+void DetectivePoints::WatchAD() {
+    engine::Log::Info("show rewarded");
+    if (AdManager* ads = AdManager::Instance.Get()) ads->ShowRewarded();
+}
+
+}  // namespace corvain
