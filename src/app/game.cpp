@@ -12,16 +12,11 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store)
     platform::Services::SetDevice(&device_);
     platform::Services::SetLocalisation(&localisation_);
     scenes::RegisterAll(world_);
-    world_.onFrameEnd.Add(this, [this] { store_->Commit(); });
-    world_.onBackground.Add(this, [this] { store_->Commit(); });
-    world_.onQuit.Add(this, [this] { store_->Commit(); });
+    for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
+        commits_.push_back(event->Subscribe([this] { store_->Commit(); }));
 }
 
-Game::~Game() {
-    world_.onFrameEnd.Remove(this);
-    world_.onBackground.Remove(this);
-    world_.onQuit.Remove(this);
-}
+Game::~Game() = default;
 
 void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }
 

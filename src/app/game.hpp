@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/world.hpp"
 #include "platform/device.hpp"
@@ -36,6 +37,7 @@ private:
     platform::LocalDevice device_;
     platform::LocalisationPackage localisation_;
     engine::World world_;
+    std::vector<engine::Subscription> commits_;
 };
 
 }  // namespace corvain

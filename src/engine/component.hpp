@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
 
+#include "engine/event.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
 
@@ -28,6 +30,18 @@ public:
     // Ends every sequence this component started, without their remaining steps.
     void StopSequences();
 
+    // Joins an event until this component is destroyed.
+    template <class... Args, class F>
+    void Subscribe(Event<Args...>& event, F&& handler) {
+        untilDestroyed_.push_back(event.Subscribe(std::forward<F>(handler)));
+    }
+    // Joins an event while this component is visible: the subscription is cut when it is
+    // hidden or destroyed, so subscribe again from OnShow.
+    template <class... Args, class F>
+    void SubscribeWhileVisible(Event<Args...>& event, F&& handler) {
+        whileVisible_.push_back(event.Subscribe(std::forward<F>(handler)));
+    }
+
 protected:
     virtual void OnCreate() {}
     virtual void OnShow() {}
@@ -43,6 +57,10 @@ protected:
 private:
     friend class Object;
     friend class World;
+
+    // Cut by the world on hide and on destroy, next to the sequences.
+    std::vector<Subscription> whileVisible_;
+    std::vector<Subscription> untilDestroyed_;
 
     Object* object_ = nullptr;
     bool created_ = false;

@@ -80,6 +80,7 @@ void World::DestroyNow(Object* object) {
             c->shown_ = false;
             EndSequences(*c, true);
             c->OnHide();
+            c->whileVisible_.clear();
         }
     }
     for (auto& ref : components) {
@@ -88,6 +89,8 @@ void World::DestroyNow(Object* object) {
         EndSequences(*c, false);
         c->destroyed_ = true;
         if (c->created_) c->OnDestroy();
+        c->whileVisible_.clear();
+        c->untilDestroyed_.clear();
         c->MarkDead();
     }
     stack.push_back(object);
@@ -199,6 +202,7 @@ void World::VisibilityChanged(Object& object, bool visible) {
             c->shown_ = false;
             EndSequences(*c, true);
             c->OnHide();
+            c->whileVisible_.clear();
         }
     }
 }

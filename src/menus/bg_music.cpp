@@ -14,10 +14,9 @@ void BGMusic::PlayIfEnabled() {
 void BGMusic::OnStart() { PlayIfEnabled(); }
 
 void BGMusic::OnShow() {
-    ProfileManager::OnMusicStatusChangedEvent.Add(this, [this](bool on) { OnMusicStatusChanged(on); });
+    SubscribeWhileVisible(ProfileManager::OnMusicStatusChangedEvent,
+                          [this](bool on) { OnMusicStatusChanged(on); });
 }
-
-void BGMusic::OnHide() { ProfileManager::OnMusicStatusChangedEvent.Remove(this); }
 
 void BGMusic::OnMusicStatusChanged(bool on) {
     PlayIfEnabled();

@@ -16,7 +16,6 @@ public:
 protected:
     void OnStart() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void PlayIfEnabled();

@@ -10,11 +10,9 @@ void SwitchButton::OnStart() {
 }
 
 void SwitchButton::OnShow() {
-    StatusEvent().Add(this, [this](bool on) { ShowStatus(on); });
+    SubscribeWhileVisible(StatusEvent(), [this](bool on) { ShowStatus(on); });
     ShowStatus(Current());
 }
-
-void SwitchButton::OnHide() { StatusEvent().Remove(this); }
 
 void SwitchButton::ShowStatus(bool on) {
     if (image) image->picture = on ? onSprite : offSprite;

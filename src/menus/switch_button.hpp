@@ -23,7 +23,6 @@ protected:
 
     void OnStart() override;
     void OnShow() override;
-    void OnHide() override;
     void ShowStatus(bool on);
 };
 

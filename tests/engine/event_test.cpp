@@ -19,21 +19,20 @@ using engine_test::Journal;
 using engine_test::Probe;
 using ::testing::ElementsAre;
 
-TEST(Event, AddRaiseRemove) {
+TEST(Event, ASubscriptionHearsUntilItIsResetOrGone) {
     Event<int> changed;
-    int a = 0, b = 0;
     std::vector<int> seenByA, seenByB;
-    changed.Add(&a, [&](int v) { seenByA.push_back(v); });
-    changed.Add(&b, [&](int v) { seenByB.push_back(v); });
-    EXPECT_TRUE(changed.HasSubscribers());
-
-    changed.Raise(5);
-    changed.Remove(&a);
-    changed.Raise(6);
-    changed.Remove(&a);  // twice, or never added: harmless
-    changed.Remove(&seenByA);
-    EXPECT_TRUE(changed.HasSubscribers());
-    changed.Remove(&b);
+    engine::Subscription a = changed.Subscribe([&](int v) { seenByA.push_back(v); });
+    {
+        engine::Subscription b = changed.Subscribe([&](int v) { seenByB.push_back(v); });
+        EXPECT_TRUE(changed.HasSubscribers());
+        changed.Raise(5);
+        a.Reset();
+        EXPECT_FALSE(a.Active());
+        changed.Raise(6);
+        a.Reset();  // twice: harmless
+        EXPECT_TRUE(b.Active());
+    }
     EXPECT_FALSE(changed.HasSubscribers());
     changed.Raise(7);
 
@@ -41,17 +40,27 @@ TEST(Event, AddRaiseRemove) {
     EXPECT_THAT(seenByB, ElementsAre(5, 6));
 }
 
-TEST(Event, RemoveTakesEveryHandlerOfThatOwner) {
+TEST(Event, MovingASubscriptionKeepsItAndAssigningOverOneCutsIt) {
     Event<> tick;
-    int owner = 0, other = 0, calls = 0, otherCalls = 0;
-    tick.Add(&owner, [&] { ++calls; });
-    tick.Add(&owner, [&] { ++calls; });
-    tick.Add(&other, [&] { ++otherCalls; });
+    int first = 0, second = 0;
+    engine::Subscription held = tick.Subscribe([&] { ++first; });
+    engine::Subscription moved = std::move(held);
+    EXPECT_FALSE(held.Active());
     tick.Raise();
-    tick.Remove(&owner);
+    moved = tick.Subscribe([&] { ++second; });
     tick.Raise();
-    EXPECT_EQ(calls, 2);
-    EXPECT_EQ(otherCalls, 2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    // A subscription outliving its event is inert.
+    engine::Subscription orphan;
+    {
+        Event<> shortLived;
+        orphan = shortLived.Subscribe([] {});
+        EXPECT_TRUE(orphan.Active());
+    }
+    EXPECT_FALSE(orphan.Active());
+    orphan.Reset();
 }
 
 TEST(Event, RaisingWithNoSubscriberDoesNothing) {
@@ -61,25 +70,28 @@ TEST(Event, RaisingWithNoSubscriberDoesNothing) {
 
     Event<int> cleared;
     int calls = 0;
-    cleared.Add(&calls, [&](int) { ++calls; });
+    engine::Subscription held = cleared.Subscribe([&](int) { ++calls; });
     cleared.Clear();
     EXPECT_FALSE(cleared.HasSubscribers());
+    EXPECT_FALSE(held.Active());
     cleared.Raise(1);
     EXPECT_EQ(calls, 0);
 }
 
-TEST(Event, HandlerMayRemoveItselfOrAddOthersDuringRaise) {
+TEST(Event, HandlerMayLeaveOrAddOthersDuringRaiseAndOneCutMidRaiseIsNotCalled) {
     Event<> shown;
-    int selfRemover = 0, next = 0, late = 0;
     std::vector<const char*> calls;
-    shown.Add(&selfRemover, [&] {
+    engine::Subscription selfRemover, next, late, cutMidRaise;
+    selfRemover = shown.Subscribe([&] {
         calls.push_back("selfRemover");
-        shown.Remove(&selfRemover);
-        shown.Add(&late, [&] { calls.push_back("late"); });
+        cutMidRaise.Reset();
+        late = shown.Subscribe([&] { calls.push_back("late"); });
+        selfRemover.Reset();
     });
-    shown.Add(&next, [&] { calls.push_back("next"); });
+    next = shown.Subscribe([&] { calls.push_back("next"); });
+    cutMidRaise = shown.Subscribe([&] { calls.push_back("cutMidRaise"); });
 
-    // This raise still reaches everyone it started with, and nobody added during it.
+    // This raise reaches everyone it started with but the one cut on the way, and nobody added.
     shown.Raise();
     EXPECT_THAT(calls, ElementsAre("selfRemover", "next"));
     calls.clear();
@@ -87,34 +99,33 @@ TEST(Event, HandlerMayRemoveItselfOrAddOthersDuringRaise) {
     EXPECT_THAT(calls, ElementsAre("next", "late"));
 }
 
-TEST(Event, ConcurrentAddRemoveRaiseKeepsEveryOtherSubscriber) {
+TEST(Event, ConcurrentSubscribeLeaveRaiseKeepsEveryOtherSubscriber) {
     Event<> ping;
     constexpr int kSteady = 4;
     constexpr int kJoiners = 64;
     constexpr int kRounds = 2000;
     std::array<std::atomic<int>, kSteady> steadyCalls{};
-    std::array<int, kSteady> steadyOwners{};
-    for (int i = 0; i < kSteady; ++i) ping.Add(&steadyOwners[i], [&steadyCalls, i] { ++steadyCalls[i]; });
+    std::vector<engine::Subscription> steady;
+    for (int i = 0; i < kSteady; ++i)
+        steady.push_back(ping.Subscribe([&steadyCalls, i] { ++steadyCalls[i]; }));
 
     std::atomic<int> joinerCalls{0};
-    std::array<int, kJoiners> joinerOwners{};
+    std::vector<engine::Subscription> joiners;
     std::atomic<int> raises{0};
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
     // Two threads churn their own subscribers in and out.
     for (int t = 0; t < 2; ++t)
         threads.emplace_back([&] {
-            int mine = 0;
             while (!go) std::this_thread::yield();
             for (int round = 0; round < kRounds; ++round) {
-                ping.Add(&mine, [] {});
-                ping.Remove(&mine);
+                engine::Subscription mine = ping.Subscribe([] {});
             }
         });
     // One joins for good while the others churn.
     threads.emplace_back([&] {
         while (!go) std::this_thread::yield();
-        for (int i = 0; i < kJoiners; ++i) ping.Add(&joinerOwners[i], [&] { ++joinerCalls; });
+        for (int i = 0; i < kJoiners; ++i) joiners.push_back(ping.Subscribe([&] { ++joinerCalls; }));
     });
     // And one raises all the while.
     threads.emplace_back([&] {
@@ -135,6 +146,70 @@ TEST(Event, ConcurrentAddRemoveRaiseKeepsEveryOtherSubscriber) {
     ping.Raise();
     for (int i = 0; i < kSteady; ++i) EXPECT_EQ(steadyCalls[i].load(), 1) << "steady " << i;
     EXPECT_EQ(joinerCalls.load(), kJoiners);
+}
+
+// A component that joins a run-long event and never leaves it by hand.
+class Listener : public engine::Component {
+public:
+    Listener(Event<int>& event, std::vector<int>& heard, bool whileVisible)
+        : event_(event), heard_(heard), whileVisible_(whileVisible) {}
+
+protected:
+    void OnCreate() override {
+        if (!whileVisible_) Subscribe(event_, [this](int v) { Hear(v); });
+    }
+    void OnShow() override {
+        if (whileVisible_) SubscribeWhileVisible(event_, [this](int v) { Hear(v); });
+    }
+
+private:
+    // Touches the component itself, so a call after it is gone is a use after free under ASan.
+    void Hear(int v) {
+        heard_.push_back(v);
+        last_ = v;
+    }
+    Event<int>& event_;
+    std::vector<int>& heard_;
+    bool whileVisible_;
+    int last_ = 0;
+};
+
+TEST(OwnedSubscription, ADestroyedSubscriberIsNeverCalled) {
+    static Event<int> runLong;  // like the game's static events, it outlives every screen
+    std::vector<int> heard;
+    {
+        World world;
+        engine::Object* screen = world.CreateObject("screen");
+        screen->AddComponent<Listener>(runLong, heard, false);
+        world.StepFrame(1.0 / 60);
+        runLong.Raise(1);
+        world.DestroyNow(screen);
+        runLong.Raise(2);
+
+        // Destroyed at the end of a frame, and with its world, the same.
+        world.CreateObject("next")->AddComponent<Listener>(runLong, heard, false);
+        world.StepFrame(1.0 / 60);
+        runLong.Raise(3);
+    }
+    EXPECT_FALSE(runLong.HasSubscribers());
+    runLong.Raise(4);
+    EXPECT_THAT(heard, ElementsAre(1, 3));
+}
+
+TEST(OwnedSubscription, WhileVisibleIsCutOnHideAndTakenAgainOnShow) {
+    Event<int> changed;
+    std::vector<int> heard;
+    World world;
+    engine::Object* screen = world.CreateObject("screen");
+    screen->AddComponent<Listener>(changed, heard, true);
+    world.StepFrame(1.0 / 60);
+    changed.Raise(1);
+    screen->SetActive(false);
+    EXPECT_FALSE(changed.HasSubscribers());
+    changed.Raise(2);
+    screen->SetActive(true);
+    changed.Raise(3);
+    EXPECT_THAT(heard, ElementsAre(1, 3));
 }
 
 TEST(MainThreadQueue, PostFromAnotherThreadRunsAtTheStartOfTheNextFrame) {

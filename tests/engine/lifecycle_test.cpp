@@ -195,7 +195,7 @@ TEST(AppHooks, BackgroundAndForegroundComeInFocusOrder) {
     World world;
     world.CreateObject("service")->AddComponent<Probe>(journal, "p");
     int backgroundEvents = 0;
-    world.onBackground.Add(&journal, [&] { ++backgroundEvents; });
+    auto subscription = world.onBackground.Subscribe([&] { ++backgroundEvents; });
     world.StepFrame(kFrame);
     journal.Take();
 
@@ -221,7 +221,7 @@ TEST(AppHooks, QuitRunsOnce) {
     World world;
     world.CreateObject("service")->AddComponent<Probe>(journal, "p");
     int quitEvents = 0;
-    world.onQuit.Add(&journal, [&] { ++quitEvents; });
+    auto subscription = world.onQuit.Subscribe([&] { ++quitEvents; });
     journal.Take();
 
     world.RunQuit();

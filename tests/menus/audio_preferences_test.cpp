@@ -26,15 +26,12 @@ constexpr const char* kMusic = "audio/music.wav";
 class Announcements {
 public:
     Announcements() {
-        ProfileManager::OnSoundStatusChangedEvent.Add(this, [this](bool on) { Hear("sound", on); });
-        ProfileManager::OnMusicStatusChangedEvent.Add(this, [this](bool on) { Hear("music", on); });
-        ProfileManager::OnNotificationStatusChangedEvent.Add(this,
-                                                             [this](bool on) { Hear("notification", on); });
-    }
-    ~Announcements() {
-        ProfileManager::OnSoundStatusChangedEvent.Remove(this);
-        ProfileManager::OnMusicStatusChangedEvent.Remove(this);
-        ProfileManager::OnNotificationStatusChangedEvent.Remove(this);
+        subscriptions.push_back(
+            ProfileManager::OnSoundStatusChangedEvent.Subscribe([this](bool on) { Hear("sound", on); }));
+        subscriptions.push_back(
+            ProfileManager::OnMusicStatusChangedEvent.Subscribe([this](bool on) { Hear("music", on); }));
+        subscriptions.push_back(ProfileManager::OnNotificationStatusChangedEvent.Subscribe(
+            [this](bool on) { Hear("notification", on); }));
     }
     Announcements(const Announcements&) = delete;
     Announcements& operator=(const Announcements&) = delete;
@@ -43,6 +40,7 @@ public:
 
 private:
     void Hear(const char* name, bool on) { heard.push_back(std::string(name) + (on ? " on" : " off")); }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 class AudioPreferences : public GameFixture {

@@ -59,7 +59,7 @@ TEST_F(WindowGame, ScreenshotSavesWhatTheWindowShows) {
 
 TEST_F(WindowGame, ClosingTheWindowQuitsTheGameAndEndsTheLoop) {
     int quits = 0;
-    world().onQuit.Add(this, [&] { ++quits; });
+    auto subscription = world().onQuit.Subscribe([&] { ++quits; });
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
@@ -68,7 +68,6 @@ TEST_F(WindowGame, ClosingTheWindowQuitsTheGameAndEndsTheLoop) {
     EXPECT_TRUE(world().QuitRequested());
     EXPECT_EQ(quits, 1);
     EXPECT_GT(store->CommitCount(), commits);
-    world().onQuit.Remove(this);
 }
 
 }  // namespace
