@@ -5,8 +5,8 @@
 
 namespace corvain {
 
-engine::Ref<AdManager> AdManager::Instance;
-engine::Event<bool> AdManager::OnRewardedFinishedEvent;
+engine::Slot<AdManager> AdManager::Instance;
+engine::StaticEvent<bool> AdManager::OnRewardedFinishedEvent;
 
 void AdManager::OnCreate() { engine::RegisterService(this, Instance); }
 void AdManager::ShowBanner() { engine::Log::Info("ads: show banner"); }

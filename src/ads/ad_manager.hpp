@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/component.hpp"
-#include "engine/event.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
+#include "engine/static_event.hpp"
 
 namespace corvain {
 
@@ -9,8 +10,8 @@ namespace corvain {
 // empty and every call site skips it; these bodies only say what was asked.
 class AdManager : public engine::Component {
 public:
-    static engine::Ref<AdManager> Instance;
-    static engine::Event<bool> OnRewardedFinishedEvent;
+    static engine::Slot<AdManager> Instance;
+    static engine::StaticEvent<bool> OnRewardedFinishedEvent;
 
     void ShowBanner();
     void HideBanner();

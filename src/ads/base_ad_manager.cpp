@@ -4,7 +4,7 @@
 
 namespace corvain {
 
-engine::Ref<BaseAdManager> BaseAdManager::Instance;
+engine::Slot<BaseAdManager> BaseAdManager::Instance;
 
 void BaseAdManager::OnCreate() { engine::RegisterService(this, Instance); }
 bool BaseAdManager::IsInterstitialReadyToShow() { return false; }

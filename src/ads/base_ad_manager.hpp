@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
 // The pacing half of the ad service.
 class BaseAdManager : public engine::Component {
 public:
-    static engine::Ref<BaseAdManager> Instance;
+    static engine::Slot<BaseAdManager> Instance;
     bool IsInterstitialReadyToShow();
 
 protected:

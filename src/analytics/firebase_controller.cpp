@@ -7,7 +7,7 @@
 
 namespace corvain {
 
-engine::Ref<FirebaseController> FirebaseController::Instance;
+engine::Slot<FirebaseController> FirebaseController::Instance;
 
 void FirebaseController::OnCreate() { engine::RegisterService(this, Instance); }
 void FirebaseController::AnalyticsLevelUp(int level) {

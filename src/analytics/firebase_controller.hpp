@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
@@ -8,7 +9,7 @@ namespace corvain {
 // controller is placed the call sites skip it.
 class FirebaseController : public engine::Component {
 public:
-    static engine::Ref<FirebaseController> Instance;
+    static engine::Slot<FirebaseController> Instance;
 
     void AnalyticsLevelUp(int level);
     void AnalyticsWrongAnswerEvent(int level);

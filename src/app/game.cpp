@@ -6,11 +6,18 @@
 
 namespace corvain {
 
+Game::Registration::Registration(Game& game) : game_(game) {
+    platform::Services::SetStore(game_.store_.get());
+    platform::Services::SetDevice(&game_.device_);
+    platform::Services::SetLocalisation(&game_.localisation_);
+}
+
+Game::Registration::~Registration() {
+    platform::Services::Release(game_.store_.get(), &game_.device_, &game_.localisation_);
+}
+
 Game::Game(std::unique_ptr<platform::SettingsStore> store)
     : store_(std::move(store)), localisation_(*store_) {
-    platform::Services::SetStore(store_.get());
-    platform::Services::SetDevice(&device_);
-    platform::Services::SetLocalisation(&localisation_);
     scenes::RegisterAll(world_);
     for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
         commits_.push_back(event->Subscribe([this] { store_->Commit(); }));

@@ -33,9 +33,23 @@ public:
     void Quit();
 
 private:
+    // Holds the game's parts in the services registry from before the world is built until
+    // after it is torn down, then empties those slots.
+    class Registration {
+    public:
+        explicit Registration(Game& game);
+        ~Registration();
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+    private:
+        Game& game_;
+    };
+
     std::unique_ptr<platform::SettingsStore> store_;
     platform::LocalDevice device_;
     platform::LocalisationPackage localisation_;
+    Registration registration_{*this};
     engine::World world_;
     std::vector<engine::Subscription> commits_;
 };

@@ -26,7 +26,7 @@ namespace corvain {
 
 using state::GameState;
 
-engine::Ref<GameplayController> GameplayController::instance;
+engine::Slot<GameplayController> GameplayController::instance;
 
 namespace {
 void SetShown(engine::Object* object, bool shown) {

@@ -5,13 +5,14 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
 // Runs one case screen: page turning, answers, try again, show answer and the way on.
 class GameplayController : public engine::Component {
 public:
-    static engine::Ref<GameplayController> instance;
+    static engine::Slot<GameplayController> instance;
 
     engine::Object* rightAnswer = nullptr;
     engine::Object* levelComplete = nullptr;

@@ -6,7 +6,7 @@
 
 namespace corvain {
 
-engine::Ref<MovementScript> MovementScript::instance;
+engine::Slot<MovementScript> MovementScript::instance;
 
 void MovementScript::OnCreate() { engine::TakeSlotIfEmpty(this, instance); }
 

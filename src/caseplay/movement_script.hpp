@@ -4,13 +4,14 @@
 #include "engine/component.hpp"
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
 // The movement bar under a case: holds its buttons and forwards their presses.
 class MovementScript : public engine::Component {
 public:
-    static engine::Ref<MovementScript> instance;
+    static engine::Slot<MovementScript> instance;
 
     engine::Object* showAnswerButton = nullptr;
     engine::Object* nextButton = nullptr;

@@ -6,7 +6,7 @@
 
 namespace corvain {
 
-engine::Ref<TypeLines> TypeLines::instance;
+engine::Slot<TypeLines> TypeLines::instance;
 
 namespace {
 // Splits UTF-8 text into pieces of one UTF-16 code unit each: a character outside the basic

@@ -4,6 +4,7 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
+#include "engine/slot.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
@@ -12,7 +13,7 @@ namespace corvain {
 // time: a story of k code units ends 0.001 + 0.07 * k s after it starts.
 class TypeLines : public engine::Component {
 public:
-    static engine::Ref<TypeLines> instance;
+    static engine::Slot<TypeLines> instance;
     static constexpr double kFirstWait = 0.001;
     static constexpr double kPerCharacter = 0.07;
 

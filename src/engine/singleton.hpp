@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 template <class T>
 class Singleton : public Component {
 public:
-    static Ref<T> instance;
+    static Slot<T> instance;
 
     static T* Instance(World& world) {
         if (!instance) {
@@ -37,6 +38,6 @@ protected:
 };
 
 template <class T>
-Ref<T> Singleton<T>::instance;
+Slot<T> Singleton<T>::instance;
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace corvain {
 
-engine::Ref<LoadScene> LoadScene::instance;
+engine::Slot<LoadScene> LoadScene::instance;
 
 void LoadScene::OnCreate() {
     engine::TakeSlotIfEmpty(this, instance);

@@ -2,6 +2,7 @@
 #include "engine/component.hpp"
 #include "engine/prefab.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
@@ -9,7 +10,7 @@ namespace corvain {
 // text border behind the story.
 class LoadScene : public engine::Component {
 public:
-    static engine::Ref<LoadScene> instance;
+    static engine::Slot<LoadScene> instance;
 
     engine::Prefab movement;
     engine::Prefab header;

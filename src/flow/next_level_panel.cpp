@@ -8,7 +8,7 @@
 
 namespace corvain {
 
-engine::Ref<NextLevelPanel> NextLevelPanel::instance;
+engine::Slot<NextLevelPanel> NextLevelPanel::instance;
 
 namespace {
 void HideBanner() {

@@ -5,13 +5,14 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
 // The finished-case panel of the case screen: continue (shown after a second), episode list, home.
 class NextLevelPanel : public engine::Component {
 public:
-    static engine::Ref<NextLevelPanel> instance;
+    static engine::Slot<NextLevelPanel> instance;
     engine::Object* playBtn = nullptr;
 
     void ShowNextLevelPanel();

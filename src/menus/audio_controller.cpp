@@ -6,7 +6,7 @@
 
 namespace corvain {
 
-engine::Ref<AudioController> AudioController::Instance;
+engine::Slot<AudioController> AudioController::Instance;
 
 void AudioController::OnCreate() {
     if (!engine::RegisterService(this, Instance)) return;

@@ -4,13 +4,14 @@
 #include "engine/audio.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
 // The sound-effect player. Every effect is silent while the sound switch is off.
 class AudioController : public engine::Component {
 public:
-    static engine::Ref<AudioController> Instance;
+    static engine::Slot<AudioController> Instance;
 
     engine::AudioSource* source = nullptr;
     std::string btnPress = "audio/btnPress.wav";

@@ -6,10 +6,10 @@
 
 namespace corvain {
 
-engine::Ref<ProfileManager> ProfileManager::Instance;
-engine::Event<bool> ProfileManager::OnSoundStatusChangedEvent;
-engine::Event<bool> ProfileManager::OnMusicStatusChangedEvent;
-engine::Event<bool> ProfileManager::OnNotificationStatusChangedEvent;
+engine::Slot<ProfileManager> ProfileManager::Instance;
+engine::StaticEvent<bool> ProfileManager::OnSoundStatusChangedEvent;
+engine::StaticEvent<bool> ProfileManager::OnMusicStatusChangedEvent;
+engine::StaticEvent<bool> ProfileManager::OnNotificationStatusChangedEvent;
 
 namespace {
 using state::GameState;

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "engine/component.hpp"
-#include "engine/event.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
+#include "engine/static_event.hpp"
 
 namespace corvain {
 
@@ -11,10 +12,10 @@ namespace corvain {
 // Also hands out the fonts of the game's scripts.
 class ProfileManager : public engine::Component {
 public:
-    static engine::Ref<ProfileManager> Instance;
-    static engine::Event<bool> OnSoundStatusChangedEvent;
-    static engine::Event<bool> OnMusicStatusChangedEvent;
-    static engine::Event<bool> OnNotificationStatusChangedEvent;
+    static engine::Slot<ProfileManager> Instance;
+    static engine::StaticEvent<bool> OnSoundStatusChangedEvent;
+    static engine::StaticEvent<bool> OnMusicStatusChangedEvent;
+    static engine::StaticEvent<bool> OnNotificationStatusChangedEvent;
 
     std::string hindiFont = "NotoSansDevanagari-Regular";
     std::string englishFont = "NotoSans-Regular";

@@ -5,7 +5,7 @@
 
 namespace corvain {
 
-engine::Ref<NetworkChecker> NetworkChecker::Instance;
+engine::Slot<NetworkChecker> NetworkChecker::Instance;
 
 void NetworkChecker::OnCreate() { engine::RegisterService(this, Instance); }
 void NetworkChecker::CheckForInternet() { engine::Log::Info("net: check for internet"); }

@@ -1,15 +1,45 @@
 #include "platform/services.hpp"
 
-#include <cassert>
+#include <atomic>
 
-#include "platform/in_memory_store.hpp"
+#include "engine/log.hpp"
+#include "platform/null_device.hpp"
+#include "platform/null_store.hpp"
 
 namespace platform {
 namespace {
+
+// One slot of the registry: what is registered, and whether its absence was already reported,
+// so a screen asking every frame writes one line rather than one a frame.
+template <class T>
+struct Entry {
+    std::atomic<T*> service{nullptr};
+    std::atomic<bool> reported{false};
+
+    T& Get(T& fallback, const char* what) {
+        if (T* s = service.load()) return *s;
+        if (!reported.exchange(true))
+            engine::Log::Error(std::string("services: no ") + what +
+                               " is registered; asked for it, got one that does nothing");
+        return fallback;
+    }
+    void Set(T* s) {
+        service.store(s);
+        reported.store(false);
+    }
+    void Release(const T* s) {
+        T* expected = const_cast<T*>(s);
+        if (s && service.compare_exchange_strong(expected, nullptr)) reported.store(false);
+    }
+};
+
 struct Registry {
-    SettingsStore* store = nullptr;
-    Device* device = nullptr;
-    LocalisationPackage* localisation = nullptr;
+    Entry<SettingsStore> store;
+    Entry<Device> device;
+    Entry<LocalisationPackage> localisation;
+    NullStore nullStore;
+    NullDevice nullDevice;
+    LocalisationPackage nullLocalisation{nullStore};
 };
 Registry& Get() {
     static Registry registry;
@@ -17,20 +47,19 @@ Registry& Get() {
 }
 }  // namespace
 
-SettingsStore& Services::Store() {
-    assert(Get().store && "settings store not registered");
-    return *Get().store;
-}
-Device& Services::GetDevice() {
-    assert(Get().device && "device not registered");
-    return *Get().device;
-}
+SettingsStore& Services::Store() { return Get().store.Get(Get().nullStore, "settings store"); }
+Device& Services::GetDevice() { return Get().device.Get(Get().nullDevice, "device"); }
 LocalisationPackage& Services::Localisation() {
-    assert(Get().localisation && "localisation package not registered");
-    return *Get().localisation;
+    return Get().localisation.Get(Get().nullLocalisation, "localisation package");
 }
-void Services::SetStore(SettingsStore* store) { Get().store = store; }
-void Services::SetDevice(Device* device) { Get().device = device; }
-void Services::SetLocalisation(LocalisationPackage* package) { Get().localisation = package; }
+void Services::SetStore(SettingsStore* store) { Get().store.Set(store); }
+void Services::SetDevice(Device* device) { Get().device.Set(device); }
+void Services::SetLocalisation(LocalisationPackage* package) { Get().localisation.Set(package); }
+
+void Services::Release(const SettingsStore* store, const Device* device, const LocalisationPackage* package) {
+    Get().store.Release(store);
+    Get().device.Release(device);
+    Get().localisation.Release(package);
+}
 
 }  // namespace platform

@@ -7,6 +7,9 @@ namespace platform {
 
 // The one registry of outside services. The front end fills it with our stand-ins, tests with
 // fakes; game code reaches every service through it and never through a back-end.
+// A service asked for while none is registered (before the game starts, after it ends) writes
+// one error line and answers with a stand-in that does nothing: reads give their defaults,
+// writes and addresses go nowhere. That holds in every build.
 class Services {
 public:
     static SettingsStore& Store();
@@ -16,6 +19,10 @@ public:
     static void SetStore(SettingsStore* store);
     static void SetDevice(Device* device);
     static void SetLocalisation(LocalisationPackage* package);
+
+    // Empties each slot that still holds one of these (a game ending takes its parts along,
+    // and leaves alone what a newer game registered).
+    static void Release(const SettingsStore* store, const Device* device, const LocalisationPackage* package);
 };
 
 }  // namespace platform

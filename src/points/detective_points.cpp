@@ -11,8 +11,8 @@ namespace corvain {
 
 using state::GameState;
 
-engine::Ref<DetectivePoints> DetectivePoints::instance;
-int DetectivePoints::points = 0;
+engine::Slot<DetectivePoints> DetectivePoints::instance;
+engine::StaticValue<int> DetectivePoints::points{0};
 
 void DetectivePoints::OnCreate() { instance = this; }
 

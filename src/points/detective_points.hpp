@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
+#include "engine/static_value.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
@@ -8,8 +10,8 @@ namespace corvain {
 // A simpler points label: reads the balance once when its screen opens.
 class DetectivePoints : public engine::Component {
 public:
-    static engine::Ref<DetectivePoints> instance;
-    static int points;
+    static engine::Slot<DetectivePoints> instance;
+    static engine::StaticValue<int> points;
     engine::Label* pointsText = nullptr;
 
     void AddPoints(int newPoints) { points += newPoints; }

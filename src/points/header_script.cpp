@@ -16,8 +16,8 @@ namespace corvain {
 
 using state::GameState;
 
-engine::Ref<HeaderScript> HeaderScript::instance;
-int HeaderScript::points = 0;
+engine::Slot<HeaderScript> HeaderScript::instance;
+engine::StaticValue<int> HeaderScript::points{0};
 
 void HeaderScript::OnCreate() {
     engine::TakeSlotIfEmpty(this, instance);

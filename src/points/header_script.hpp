@@ -3,6 +3,8 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
+#include "engine/static_value.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
@@ -11,8 +13,8 @@ namespace corvain {
 // out-of-points gates read, and offers the episode-list and shop buttons.
 class HeaderScript : public engine::Component {
 public:
-    static engine::Ref<HeaderScript> instance;
-    static int points;
+    static engine::Slot<HeaderScript> instance;
+    static engine::StaticValue<int> points;
 
     engine::Label* pointsText = nullptr;
     engine::Label* pointChangeText = nullptr;

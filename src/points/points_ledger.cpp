@@ -9,7 +9,7 @@
 
 namespace corvain {
 
-engine::Ref<PointsLedger> PointsLedger::Instance;
+engine::Slot<PointsLedger> PointsLedger::Instance;
 
 void PointsLedger::OnCreate() { engine::RegisterService(this, Instance); }
 

@@ -4,6 +4,7 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
@@ -12,7 +13,7 @@ namespace corvain {
 // by then. Lives for the whole run.
 class PointsLedger : public engine::Component {
 public:
-    static engine::Ref<PointsLedger> Instance;
+    static engine::Slot<PointsLedger> Instance;
     static constexpr double kDelay = 1.0;
 
     // Asks for a change; "add" adds, any other operation takes away.

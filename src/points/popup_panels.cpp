@@ -8,7 +8,7 @@
 
 namespace corvain {
 
-engine::Ref<PopupPanels> PopupPanels::Instance;
+engine::Slot<PopupPanels> PopupPanels::Instance;
 
 namespace {
 

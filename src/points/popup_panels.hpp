@@ -2,6 +2,7 @@
 #include "engine/component.hpp"
 #include "engine/prefab.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
 
 namespace corvain {
 
@@ -9,7 +10,7 @@ namespace corvain {
 // A copy belongs to the screen it was placed on and goes with it.
 class PopupPanels : public engine::Component {
 public:
-    static engine::Ref<PopupPanels> Instance;
+    static engine::Slot<PopupPanels> Instance;
 
     engine::Prefab shopMenuPanel;
     engine::Prefab warningPanel;

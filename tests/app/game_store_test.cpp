@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/services.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -28,6 +29,42 @@ TEST_F(GameStore, TheBackgroundStopsGameTimeButNotRealTime) {
     EXPECT_DOUBLE_EQ(world().GameTime(), game0);
     EXPECT_DOUBLE_EQ(world().RealTime(), real0 + 30);
     EXPECT_EQ(world().ActiveSceneName(), "Boot") << "the boot second has not passed";
+}
+
+// After its game has gone, nothing reaches the game's parts through the registry: asking for a
+// service writes one error line and gets one that does nothing, in every build.
+TEST_F(GameStore, AnEndedGameLeavesNoServiceBehind) {
+    Boot();
+    game.reset();
+    store = nullptr;
+    engine::Log::Clear();
+
+    platform::SettingsStore& after = platform::Services::Store();
+    after.SetInt("points", 9);
+    EXPECT_EQ(after.GetInt("points", 3), 3);
+    EXPECT_FALSE(after.HasKey("points"));
+    platform::Services::Store().SetInt("points", 9);
+    platform::Services::GetDevice().OpenAddress("https://example.com/");
+    EXPECT_FALSE(platform::Services::GetDevice().NetworkReachable());
+    EXPECT_EQ(platform::Services::Localisation().CurrentLanguage(), "English");
+    EXPECT_EQ(CountLogged("services: no settings store is registered"), 1);
+    EXPECT_EQ(CountLogged("services: no device is registered"), 1);
+    EXPECT_EQ(CountLogged("services: no localisation package is registered"), 1);
+    EXPECT_FALSE(Logged("open address"));
+}
+
+// A game that ends while a newer one runs takes only its own parts out of the registry.
+TEST_F(GameStore, AnOlderGameEndingLeavesTheNewerGamesServices) {
+    auto newerStore = std::make_unique<platform::InMemoryStore>();
+    platform::InMemoryStore* newer = newerStore.get();
+    auto newerGame = std::make_unique<Game>(std::move(newerStore));
+    game.reset();
+    store = nullptr;
+    platform::Services::Store().SetInt("points", 7);
+    EXPECT_EQ(newer->GetInt("points"), 7);
+    EXPECT_EQ(&platform::Services::GetDevice(), &newerGame->Device());
+    newerGame.reset();
+    EXPECT_EQ(platform::Services::Store().GetInt("points", 3), 3);
 }
 
 }  // namespace

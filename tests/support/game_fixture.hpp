@@ -11,6 +11,7 @@
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
+#include "engine/static_state.hpp"
 #include "engine/ui.hpp"
 #include "platform/in_memory_store.hpp"
 
@@ -19,7 +20,9 @@ namespace corvain::testing {
 // The whole game, headless, on an in-memory store, stepped at 60 frames per second.
 class GameFixture : public ::testing::Test {
 protected:
+    // Static slots and values start and end every test empty, so no test leans on another.
     void SetUp() override {
+        engine::StaticState::ResetAll();
         engine::Log::Clear();
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
         auto owned = std::make_unique<platform::InMemoryStore>();
@@ -28,6 +31,7 @@ protected:
     }
     void TearDown() override {
         game.reset();
+        engine::StaticState::ResetAll();
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
         if (!assetDir.empty()) std::filesystem::remove_all(assetDir);
     }
