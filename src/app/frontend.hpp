@@ -11,6 +11,8 @@ public:
     virtual ~Frontend() = default;
     // One frame of 1/60 s of game time: input, logic, and (in a window) drawing.
     virtual void Frame() = 0;
+    // Plays until the game asks to quit (in a window, also until the window is closed).
+    virtual void RunUntilClosed() = 0;
     virtual bool Screenshot(const std::string& path, std::string& error) {
         (void)path;
         error = "screenshot needs the window back-end (run without --headless)";
@@ -29,6 +31,9 @@ class HeadlessFrontend : public Frontend {
 public:
     explicit HeadlessFrontend(Game& game) : game_(game) {}
     void Frame() override { game_.World().StepFrame(Game::kFrame); }
+    void RunUntilClosed() override {
+        while (!game_.World().QuitRequested()) Frame();
+    }
 
 private:
     Game& game_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fixed_step.hpp"
 #include "engine/world.hpp"
 #include "platform/device.hpp"
 #include "platform/localisation_package.hpp"
@@ -14,7 +15,7 @@ namespace corvain {
 // registry, and the store committed at the end of each frame, on background and on quit.
 class Game {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = engine::FixedStep::kStep;
 
     // Takes the store to use (the SQLite file, or an in-memory one in tests).
     explicit Game(std::unique_ptr<platform::SettingsStore> store);

@@ -90,8 +90,7 @@ int main(int argc, char** argv) {
         game.Quit();
         return 0;
     }
-    auto* window = static_cast<corvain::WindowFrontend*>(frontend.get());
-    window->RunUntilClosed();
+    frontend->RunUntilClosed();
     game.Quit();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/fixed_step.hpp"
 #include "engine/sdl/backend.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
 
@@ -10,14 +11,40 @@ namespace corvain {
 struct WindowFrontend::Impl {
     Game& game;
     std::unique_ptr<engine::sdl::Backend> backend;
+    std::function<double()> clock;  // empty: the performance counter, with pacing
+    engine::FixedStep stepper;
+
+    double Now() const {
+        if (clock) return clock();
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
 
     // Closing the window quits the game (the store is committed) and ends every loop.
-    void Step(double dt) {
-        backend->Frame(dt);
+    void QuitIfClosed() {
         if (backend->CloseRequested() && !game.World().QuitRequested()) {
             game.World().RequestQuit();
             game.Quit();
         }
+    }
+
+    // One presented frame after `elapsed` real seconds: the whole frames due, then one drawing.
+    void Present(double elapsed) {
+        engine::World& world = game.World();
+        if (world.InBackground()) {
+            // Only real time moves, all of it; game time picks up afresh on return.
+            backend->PumpEvents();
+            world.PassRealTime(elapsed);
+            stepper.Reset();
+            QuitIfClosed();
+            return;
+        }
+        int steps = stepper.Advance(elapsed);
+        if (steps > 0) backend->PumpEvents();
+        for (int i = 0; i < steps && !world.QuitRequested() && !world.InBackground(); ++i)
+            backend->Step(Game::kFrame);
+        QuitIfClosed();
+        if (!world.QuitRequested() && !world.InBackground()) backend->Render();
     }
 };
 
@@ -41,7 +68,12 @@ WindowFrontend::~WindowFrontend() {
 }
 
 // Scripts step exactly one headless frame per call, so they time the same with a window.
-void WindowFrontend::Frame() { impl_->Step(Game::kFrame); }
+void WindowFrontend::Frame() {
+    impl_->backend->Frame(Game::kFrame);
+    impl_->QuitIfClosed();
+}
+
+void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }
 
 bool WindowFrontend::Screenshot(const std::string& path, std::string& error) {
     return impl_->backend->Screenshot(path, error);
@@ -69,18 +101,13 @@ bool WindowFrontend::PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, st
 
 void WindowFrontend::RunUntilClosed() {
     engine::World& world = impl_->game.World();
-    constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window, a breakpoint) is one long frame
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double dt = Game::kFrame;
+    double last = impl_->Now();
     while (!world.QuitRequested()) {
         Uint64 start = SDL_GetTicks64();
-        // In the background only real time moves, and all of it.
-        impl_->Step(world.InBackground() ? dt : std::min(dt, kLongestFrame));
-        impl_->backend->Pace(start);
-        Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+        double now = impl_->Now();
+        impl_->Present(now - last);
         last = now;
+        if (!impl_->clock) impl_->backend->Pace(start);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,13 @@ public:
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
-    // Frames at the display rate until the window closes or the game quits.
-    void RunUntilClosed();
+    // Presents at the display rate until the window closes or the game quits. Each present
+    // runs the whole 1/60 s frames of real time that have passed (see engine::FixedStep),
+    // then draws once.
+    void RunUntilClosed() override;
+    // Takes real time from `now` (seconds) instead of the performance counter and does not
+    // sleep between presents, so a test can play uneven presents.
+    void SetClock(std::function<double()> now);
 
 private:
     struct Impl;

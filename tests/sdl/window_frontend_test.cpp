@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/sdl/mixer_audio_device.hpp"
 #include "support/game_fixture.hpp"
@@ -68,6 +73,53 @@ TEST_F(WindowGame, ClosingTheWindowQuitsTheGameAndEndsTheLoop) {
     EXPECT_TRUE(world().QuitRequested());
     EXPECT_EQ(quits, 1);
     EXPECT_GT(store->CommitCount(), commits);
+}
+
+// Each frame's number, game time and scene, taken at its end.
+struct FrameSeen {
+    std::int64_t frame;
+    double gameTime;
+    std::string scene;
+    friend bool operator==(const FrameSeen&, const FrameSeen&) = default;
+};
+std::vector<FrameSeen> Journey(engine::World& world, const std::function<void()>& play) {
+    std::vector<FrameSeen> frames;
+    engine::Subscription watch = world.onFrameEnd.Subscribe([&] {
+        frames.push_back({world.FrameCount(), world.GameTime(), world.ActiveSceneName()});
+    });
+    play();
+    return frames;
+}
+
+// Uneven presents on a fake clock run the same 1/60 s frames as headless: the boot second
+// ends on the same frame, and every frame has the same game time.
+TEST_F(WindowGame, UnevenPresentsRunTheFramesHeadlessRuns) {
+    // Faster and slower than the display, a few late ones and stalls past the cap.
+    const std::vector<double> cycle = {0.004, 0.021, 0.005, 0.050, 0.017, 0.002, 0.033, 0.300, 0.0167, 0.110};
+    std::vector<double> presents;
+    for (int round = 0; round < 8; ++round) presents.insert(presents.end(), cycle.begin(), cycle.end());
+    double now = 0;
+    std::size_t next = 0;
+    frontend->SetClock([&] {
+        if (next == presents.size()) world().RequestQuit();
+        if (next < presents.size()) now += presents[next++];
+        return now;
+    });
+    auto windowed = Journey(world(), [&] { frontend->RunUntilClosed(); });
+    std::int64_t frames = world().FrameCount();
+    ASSERT_GT(frames, 60) << "the presents cover more than the boot second";
+    EXPECT_EQ(windowed.back().scene, "Episode1");
+
+    auto headlessStore = std::make_unique<platform::InMemoryStore>();
+    frontend.reset();
+    game.reset();
+    game = std::make_unique<Game>(std::move(headlessStore));
+    game->Start();
+    HeadlessFrontend headless(*game);
+    auto stepped = Journey(world(), [&] {
+        for (std::int64_t i = 0; i < frames; ++i) headless.Frame();
+    });
+    EXPECT_EQ(windowed, stepped);
 }
 
 }  // namespace

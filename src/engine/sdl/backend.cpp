@@ -99,10 +99,14 @@ void Backend::HandleWindowEvent(const SDL_WindowEvent& w) {
 
 void Backend::Frame(double dt) {
     PumpEvents();
+    Step(dt);
+    if (!world_.InBackground()) Render();
+}
+
+void Backend::Step(double dt) {
     input_.BeforeFrame();
     world_.StepFrame(dt);
     input_.AfterFrame();
-    if (!world_.InBackground()) Render();
 }
 
 void Backend::Render() {

@@ -17,8 +17,10 @@ class Backend {
 public:
     static std::unique_ptr<Backend> Open(World& world, const WindowConfig& config, std::string& error);
 
-    // One frame: events, input, StepFrame(dt), then drawing (skipped in the background).
+    // One frame: events, Step(dt), then drawing (skipped in the background).
     void Frame(double dt);
+    // Input and one StepFrame(dt), without reading events or drawing.
+    void Step(double dt);
     // Reads pending events; returns false once the window was asked to close.
     bool PumpEvents();
     void Render();  // draws the current state and presents it
