@@ -7,7 +7,9 @@
 namespace engine {
 
 // Find-or-create base for a component type T: Instance finds any live T or makes an object
-// named "Controller" with one. A T created while another is registered destroys its object.
+// named "Controller" with one. Every T follows the creation rule: it registers when none is,
+// and a T created while another is registered destroys its own object at once. A type whose
+// creation step is empty says so by overriding CreationRule with an empty body.
 template <class T>
 class Singleton : public Component {
 public:
@@ -26,14 +28,21 @@ public:
     }
 
 protected:
-    // Derived types that want the rule call this from OnCreate.
-    void RegisterSingleton() {
+    virtual void CreationRule() {
         T* self = static_cast<T*>(this);
         if (!instance) {
             instance = self;
         } else if (instance.Get() != self) {
             GetWorld().DestroyNow(&GetObject());
         }
+    }
+    // A derived type's own creation step; runs after the rule, and only for a copy that stays.
+    virtual void OnSingletonCreate() {}
+
+private:
+    void OnCreate() final {
+        CreationRule();
+        if (IsAlive()) OnSingletonCreate();
     }
 };
 

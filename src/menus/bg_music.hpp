@@ -14,6 +14,8 @@ public:
     void ResumeBgMusic();
 
 protected:
+    // Its creation step is empty: every copy stays and none registers.
+    void CreationRule() override {}
     void OnStart() override;
     void OnShow() override;
 

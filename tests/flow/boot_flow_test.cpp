@@ -4,6 +4,7 @@
 #include "engine/ui.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "menus/audio_controller.hpp"
+#include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
 #include "points/popup_panels.hpp"
 #include "support/game_fixture.hpp"
@@ -166,6 +167,32 @@ TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) 
 
 struct Counter : engine::Component {};
 struct Found : engine::Singleton<Found> {};
+// A derived type with a creation step of its own still gets the rule.
+struct Keeper : engine::Singleton<Keeper> {
+    int created = 0;
+    void OnSingletonCreate() override { ++created; }
+};
+
+TEST_F(BootFlow, ADuplicateOfADerivedSingletonDestroysItsOwnObject) {
+    Boot();
+    Keeper* first = world().CreateObject("first")->AddComponent<Keeper>();
+    engine::Ref<engine::Object> second = world().CreateObject("second");
+    Keeper* copy = second->AddComponent<Keeper>();
+    EXPECT_FALSE(second) << "the duplicate's whole object is gone at once";
+    EXPECT_EQ(engine::Singleton<Keeper>::instance.Get(), first);
+    EXPECT_EQ(first->created, 1);
+    EXPECT_EQ(copy->created, 0) << "a removed copy runs no creation step";
+    EXPECT_EQ(engine::Singleton<Keeper>::Instance(world()), first);
+}
+
+// The background music replaces the rule with an empty step: a second copy stays, unregistered.
+TEST_F(BootFlow, TheBackgroundMusicKeepsEveryCopy) {
+    Boot();
+    engine::Ref<engine::Object> second = world().CreateObject("moreMusic");
+    second->AddComponent<BGMusic>();
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(engine::Singleton<BGMusic>::instance);
+}
 
 TEST_F(BootFlow, SingletonInstanceMakesAControllerObjectWhenNoneExists) {
     Boot();
