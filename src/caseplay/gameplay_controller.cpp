@@ -11,7 +11,9 @@
 #include "engine/registration.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
+#include "flow/case_opening.hpp"
 #include "flow/load_scene.hpp"
+#include "flow/solved_case.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/profile_manager.hpp"
 #include "net/network_checker.hpp"
@@ -84,7 +86,7 @@ void GameplayController::OnStart() {
     if (engine::Object* progress = GetWorld().Find("txt-Progress"))
         if (auto* label = progress->FindComponentInChildren<engine::Label>(true))
             label->text = std::to_string(currentLevel);
-    if (HeaderScript::points <= 0) ShowWarning();
+    if (PointsLedger::Balance() <= 0) ShowWarning();
 }
 
 void GameplayController::OnFrame() {
@@ -133,7 +135,7 @@ void GameplayController::ShowTextBorder(bool show) {
 }
 
 bool GameplayController::OutOfPoints() {
-    if (HeaderScript::points > 0) return false;
+    if (PointsLedger::Balance() > 0) return false;
     ShowWarning();
     return true;
 }
@@ -183,7 +185,6 @@ void GameplayController::OnOptionPressed() {
     engine::Object* pressed = GetWorld().SelectedControl();
     if (!pressed) return;
     engine::Image* image = pressed->FindComponentInChildren<engine::Image>(true);
-    platform::SettingsStore& store = platform::Services::Store();
     int n = currentLevel;
 
     if (pressed == rightAnswer) {
@@ -194,15 +195,7 @@ void GameplayController::OnOptionPressed() {
         for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton,
                                         greedyGameBack, greedyGameCentre, greedyGameNext})
             SetShown(control, false);
-        if (!store.HasKey(GameState::EpisodeResult(n))) {
-            store.SetInt(GameState::EpisodeResult(n), 1);
-            IncreaseNumberOfCompletedLevels();
-        }
-        engine::Log::Info("Max Complete Level " + std::to_string(n));
-        if (store.GetInt(GameState::kMaxCompleteLevel, 0) < n) store.SetInt(GameState::kMaxCompleteLevel, n);
-        store.SetInt(GameState::LevelComplete(n), 1);
-        store.SetInt(GameState::EpisodeUnlock(n + 1), 1);
-        store.SetInt(GameState::kCurrentLevel, n + 1);
+        RecordSolvedCase(n, SolvedBy::OwnAnswer);
         if (AudioController* audio = Audio()) {
             audio->PlayClapSound();
             audio->PlayLevelCompleteSound();
@@ -258,25 +251,19 @@ void GameplayController::OnTryAgain() {
 void GameplayController::ShowAnswer() {
     if (OutOfPoints()) return;
     int n = currentLevel;
-    platform::SettingsStore& store = platform::Services::Store();
     if (AudioController* audio = Audio()) audio->PlayClapSound();
     ShowTextBorder(true);
     SetShown(Page(currentTextNumber), false);
     if (HeaderScript* header = HeaderScript::instance.Get()) {
         header->RemovePoints(1);
     } else {
-        PointsLedger::Request(1, "remove");
+        PointsLedger::Request(1, PointsLedger::Operation::Remove);
     }
     SetShown(levelComplete, true);
     for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton})
         SetShown(control, false);
-    store.SetInt(GameState::EpisodeResult(n), 0);
-    IncreaseNumberOfCompletedLevels();
-    if (store.GetInt(GameState::kMaxCompleteLevel, 0) < n) store.SetInt(GameState::kMaxCompleteLevel, n);
-    store.SetInt(GameState::LevelComplete(n), 1);
+    RecordSolvedCase(n, SolvedBy::Revealed);
     if (FirebaseController* analytics = Analytics()) analytics->AnalyticsShowAnswerEvent(n);
-    store.SetInt(GameState::EpisodeUnlock(n + 1), 1);
-    store.SetInt(GameState::kCurrentLevel, n + 1);
 }
 
 void GameplayController::OnContinue() {
@@ -298,11 +285,7 @@ void GameplayController::LoadNextLevel() {
         if (!adShown)
             if (AdManager* ads = Ads()) ads->ShowInterstitial();
         engine::Log::Info("current level" + std::to_string(n));
-        if (n == store.GetInt(GameState::kNumberOfLevels, GameState::kNumberOfLevelsDefaultPlay)) {
-            GetWorld().LoadScene(state::SceneCatalogue::kLevelMenu);
-        } else if (!OutOfPoints()) {
-            GetWorld().LoadScene(state::SceneCatalogue::SceneForCase(n + 1));
-        }
+        CaseOpening::NextCase(n).Run(GetWorld());
     }
     if (AdManager* ads = Ads()) ads->HideBanner();
 }
@@ -314,10 +297,7 @@ void GameplayController::OnBackBuuttonPressed() {
     if (AdManager* ads = Ads()) ads->HideBanner();
 }
 
-void GameplayController::IncreaseNumberOfCompletedLevels() {
-    platform::SettingsStore& store = platform::Services::Store();
-    store.SetInt(GameState::kTotalCompletedLevels, store.GetInt(GameState::kTotalCompletedLevels, 0) + 1);
-}
+void GameplayController::IncreaseNumberOfCompletedLevels() { corvain::IncreaseNumberOfCompletedLevels(); }
 
 void GameplayController::HideNextButton() { SetShown(nextButton, false); }
 void GameplayController::ShowNextButton() { SetShown(nextButton, true); }

@@ -3,10 +3,9 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "flow/case_opening.hpp"
 #include "platform/services.hpp"
-#include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
-#include "state/scene_catalogue.hpp"
 
 namespace corvain {
 
@@ -42,16 +41,8 @@ engine::Sequence BootstrapController::LoadYourAsyncScene() {
     InitializeGame();
     co_await engine::WaitSeconds{1.0};
 
-    platform::SettingsStore& store = platform::Services::Store();
-    if (store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0) {
+    if (!CaseOpening::Boot(startLevel, totalLevels).Run(GetWorld()))
         engine::Log::Info("boot: out of points, staying on the boot screen");
-        if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
-        co_return;
-    }
-    int total = store.GetInt(GameState::kNumberOfLevels, totalLevels);
-    int current = store.GetInt(GameState::kCurrentLevel, startLevel);
-    GetWorld().LoadScene(total >= current ? state::SceneCatalogue::SceneForCase(current)
-                                          : state::SceneCatalogue::kLevelMenu);
 }
 
 }  // namespace corvain

@@ -5,6 +5,7 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "flow/case_opening.hpp"
 #include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
@@ -45,9 +46,7 @@ void UIManager::Continue() {
     } else {
         if (AdManager* ads = AdManager::Instance.Get()) ads->ShowInterstitial();
         engine::Log::Info("current level" + std::to_string(c));
-        GetWorld().LoadScene(store.GetInt(GameState::kNumberOfLevels, 0) >= c
-                                 ? state::SceneCatalogue::SceneForCase(c)
-                                 : state::SceneCatalogue::kLevelMenu);
+        CaseOpening::FinishedPanel().Run(GetWorld());
     }
     if (AdManager* ads = AdManager::Instance.Get()) ads->HideBanner();
 }

@@ -3,21 +3,17 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "menus/audio_controller.hpp"
-#include "platform/services.hpp"
+#include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
-#include "state/game_state.hpp"
 
 namespace corvain {
 
-using state::GameState;
-
 engine::Slot<DetectivePoints> DetectivePoints::instance;
-engine::StaticValue<int> DetectivePoints::points{0};
 
 void DetectivePoints::OnCreate() { instance = this; }
 
 void DetectivePoints::OnStart() {
-    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
+    points = PointsLedger::Balance();
     if (pointsText) pointsText->text = std::to_string(points);
 }
 

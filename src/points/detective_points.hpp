@@ -2,16 +2,16 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/slot.hpp"
-#include "engine/static_value.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
 
-// A simpler points label: reads the balance once when its screen opens.
+// A simpler points label: shows the ledger's balance as it was when its screen opened, and keeps
+// that copy to itself (nothing in the game changes it).
 class DetectivePoints : public engine::Component {
 public:
     static engine::Slot<DetectivePoints> instance;
-    static engine::StaticValue<int> points;
+    int points = 0;
     engine::Label* pointsText = nullptr;
 
     void AddPoints(int newPoints) { points += newPoints; }

@@ -17,15 +17,13 @@ namespace corvain {
 using state::GameState;
 
 engine::Slot<HeaderScript> HeaderScript::instance;
-engine::StaticValue<int> HeaderScript::points{0};
 
-void HeaderScript::OnCreate() {
-    engine::TakeSlotIfEmpty(this, instance);
-    points = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
-}
+void HeaderScript::OnCreate() { engine::TakeSlotIfEmpty(this, instance); }
+
+int HeaderScript::GetPoints() { return PointsLedger::Balance(); }
 
 void HeaderScript::OnStart() {
-    if (pointsText) pointsText->text = std::to_string(points);
+    if (pointsText) pointsText->text = std::to_string(GetPoints());
     if (levelNumberText) {
         GameplayController* game = GameplayController::instance.Get();
         int level = game ? game->currentLevel : 0;
@@ -35,10 +33,9 @@ void HeaderScript::OnStart() {
     }
 }
 
+// A balance written straight into the store by another screen shows on the next frame.
 void HeaderScript::OnFrame() {
-    // The store is the truth: a balance written there by another screen shows at once.
-    points = platform::Services::Store().GetInt(GameState::kPoints, points);
-    if (pointsText) pointsText->text = std::to_string(points);
+    if (pointsText) pointsText->text = std::to_string(GetPoints());
 }
 
 void HeaderScript::AddPoints(int newPoints) {
@@ -49,7 +46,7 @@ void HeaderScript::AddPoints(int newPoints) {
 void HeaderScript::RemovePoints(int newPoints) { UpdatePoints(newPoints, "remove"); }
 
 void HeaderScript::UpdatePoints(int pointsChange, const std::string& operation) {
-    PointsLedger::Request(pointsChange, operation);
+    PointsLedger::Request(pointsChange, PointsLedger::OperationFrom(operation));
 }
 
 void HeaderScript::OnPointsAnimationComplete() {

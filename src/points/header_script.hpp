@@ -4,17 +4,15 @@
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/slot.hpp"
-#include "engine/static_value.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
 
-// The points header on every case screen: shows the balance, keeps the in-memory balance the
-// out-of-points gates read, and offers the episode-list and shop buttons.
+// The points header on every case screen: shows the balance (the ledger owns it), asks the
+// ledger for every earn and spend, and offers the episode-list and shop buttons.
 class HeaderScript : public engine::Component {
 public:
     static engine::Slot<HeaderScript> instance;
-    static engine::StaticValue<int> points;
 
     engine::Label* pointsText = nullptr;
     engine::Label* pointChangeText = nullptr;
@@ -22,8 +20,10 @@ public:
 
     void AddPoints(int newPoints);
     void RemovePoints(int newPoints);
-    int GetPoints() const { return points; }
-    // Applied one second later in real time; the ledger owns the wait.
+    // The balance the gates read: the ledger's.
+    static int GetPoints();
+    // Applied one second later in real time; the ledger owns the wait. "add" adds, any other
+    // operation takes away.
     void UpdatePoints(int pointsChange, const std::string& operation);
     void OnPointsAnimationComplete();
     void OpenLevelScreen();

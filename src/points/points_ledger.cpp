@@ -9,11 +9,24 @@
 
 namespace corvain {
 
+using state::GameState;
+
 engine::Slot<PointsLedger> PointsLedger::Instance;
 
-void PointsLedger::OnCreate() { engine::RegisterService(this, Instance); }
+void PointsLedger::OnCreate() {
+    if (!engine::RegisterService(this, Instance)) return;
+    balance_ = platform::Services::Store().GetInt(GameState::kPoints, GameState::kPointsDefault);
+}
 
-void PointsLedger::Request(int pointsChange, const std::string& operation) {
+int PointsLedger::Balance() {
+    platform::SettingsStore& store = platform::Services::Store();
+    PointsLedger* ledger = Instance.Get();
+    if (!ledger) return store.GetInt(GameState::kPoints, GameState::kPointsDefault);
+    ledger->balance_ = store.GetInt(GameState::kPoints, ledger->balance_);
+    return ledger->balance_;
+}
+
+void PointsLedger::Request(int pointsChange, Operation operation) {
     if (PointsLedger* ledger = Instance.Get()) {
         ledger->StartSequence(ledger->Apply(pointsChange, operation));
     } else {
@@ -21,26 +34,23 @@ void PointsLedger::Request(int pointsChange, const std::string& operation) {
     }
 }
 
-engine::Sequence PointsLedger::Apply(int pointsChange, std::string operation) {
+engine::Sequence PointsLedger::Apply(int pointsChange, Operation operation) {
     co_await engine::WaitRealSeconds{kDelay};
     ApplyNow(pointsChange, operation);
 }
 
-void PointsLedger::ApplyNow(int pointsChange, const std::string& operation) {
-    platform::SettingsStore& store = platform::Services::Store();
-    HeaderScript* header = HeaderScript::instance.Get();
-    // With a live header its balance is current; without one the store is.
-    int points = header ? HeaderScript::points
-                        : store.GetInt(state::GameState::kPoints, state::GameState::kPointsDefault);
-    if (operation == "add") {
+void PointsLedger::ApplyNow(int pointsChange, Operation operation) {
+    int points = Balance();
+    if (operation == Operation::Add) {
         engine::Log::Info("add points " + std::to_string(pointsChange));
         points += pointsChange;
     } else {
         points -= pointsChange;
         if (points < 0) points = 0;
     }
-    HeaderScript::points = points;
-    store.SetInt(state::GameState::kPoints, points);
+    if (PointsLedger* ledger = Instance.Get()) ledger->balance_ = points;
+    platform::Services::Store().SetInt(GameState::kPoints, points);
+    HeaderScript* header = HeaderScript::instance.Get();
     if (header && header->pointChangeText) header->pointChangeText->GetObject().SetActive(false);
 }
 

@@ -8,23 +8,35 @@
 
 namespace corvain {
 
-// The one owner of delayed points changes. Every earn and spend is applied one second of real
-// time after it is asked for and stored, clamped at 0, even when the screen that asked is gone
-// by then. Lives for the whole run.
+// The one owner of the points balance and of its delayed changes. The balance is the stored
+// "points", read through on every ask so a value written straight into the store counts at
+// once; while none is stored it is the last one known (3 to begin with). Every earn and spend is
+// applied one second of real time after it is asked for and stored, clamped at 0, even when the
+// screen that asked is gone by then. Lives for the whole run.
 class PointsLedger : public engine::Component {
 public:
     static engine::Slot<PointsLedger> Instance;
     static constexpr double kDelay = 1.0;
 
-    // Asks for a change; "add" adds, any other operation takes away.
-    static void Request(int pointsChange, const std::string& operation);
+    enum class Operation { Add, Remove };
+    // The specified calls name the operation in text: "add" adds, any other text takes away.
+    static Operation OperationFrom(const std::string& text) {
+        return text == "add" ? Operation::Add : Operation::Remove;
+    }
+
+    // The balance every out-of-points gate reads and the points header shows.
+    static int Balance();
+    // Asks for a change, applied kDelay seconds of real time later.
+    static void Request(int pointsChange, Operation operation);
 
 protected:
     void OnCreate() override;
 
 private:
-    engine::Sequence Apply(int pointsChange, std::string operation);
-    static void ApplyNow(int pointsChange, const std::string& operation);
+    engine::Sequence Apply(int pointsChange, Operation operation);
+    static void ApplyNow(int pointsChange, Operation operation);
+
+    int balance_ = 0;
 };
 
 }  // namespace corvain

@@ -1,6 +1,7 @@
 #include "scenes/panels.hpp"
 
 #include "engine/world.hpp"
+#include "flow/case_opening.hpp"
 #include "points/warning_panel.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
@@ -58,7 +59,7 @@ engine::Prefab RatePanelPrefab() {
                 [self] {
                     // Back to play: the next case, which "Current Level" already names.
                     self->SetActive(false);
-                    OpenCurrentCase(self->GetWorld());
+                    CaseOpening::PlayButton().Run(self->GetWorld());
                 },
                 Theme::kInk);
         }};

@@ -5,6 +5,7 @@
 
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
+#include "flow/case_opening.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
@@ -70,18 +71,6 @@ void Title(engine::Object* canvas, const std::string& title, const std::string& 
 
 }  // namespace
 
-void OpenCurrentCase(engine::World& world) {
-    platform::SettingsStore& store = platform::Services::Store();
-    if (store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0) {
-        if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
-        return;
-    }
-    int total = store.GetInt(GameState::kNumberOfLevels, GameState::kNumberOfLevelsDefaultPlay);
-    int current = store.GetInt(GameState::kCurrentLevel, GameState::kCurrentLevelDefaultPlay);
-    world.LoadScene(current <= total ? state::SceneCatalogue::SceneForCase(current)
-                                     : state::SceneCatalogue::kLevelMenu);
-}
-
 void BuildBoot(engine::World& world) {
     AddServices(world);
 
@@ -117,7 +106,7 @@ void BuildMainMenu(engine::World& world) {
     Title(canvas, "Detective Corvain", "Main menu");
     ui::MakeButton(
         canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { OpenCurrentCase(world); }, Theme::kInk);
+        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
                    Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); });
 }
@@ -128,7 +117,7 @@ void BuildLevelMenu(engine::World& world) {
     Title(canvas, "Case files", "The list of cases opens here");
     ui::MakeButton(
         canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-        Theme::kAccent, [&world] { OpenCurrentCase(world); }, Theme::kInk);
+        Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
     ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
                    Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); });
 }
@@ -139,7 +128,7 @@ void BuildRate(engine::World& world) {
     Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
     ui::MakeButton(
         canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { OpenCurrentCase(world); }, Theme::kInk);
+        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
 }
 
 }  // namespace corvain::scenes

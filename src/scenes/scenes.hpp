@@ -10,10 +10,6 @@ void RegisterAll(engine::World& world);
 // The run-long services every screen may carry; later copies remove themselves.
 void AddServices(engine::World& world);
 
-// Opens the case "Current Level" names, as a play button does: the warning instead when the
-// balance is empty, the episode list once every case is finished.
-void OpenCurrentCase(engine::World& world);
-
 void BuildBoot(engine::World& world);
 void BuildMainMenu(engine::World& world);
 void BuildLevelMenu(engine::World& world);

@@ -202,7 +202,7 @@ TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
     EXPECT_EQ(Text("txtPoints"), "5");
     Seconds(1.0 - Game::kFrame);
     EXPECT_EQ(Text("txtPoints"), "5");
-    EXPECT_EQ(HeaderScript::points, 5);
+    EXPECT_EQ(HeaderScript::GetPoints(), 5);
     Frames(1);
     EXPECT_EQ(store->GetInt("points"), 4);
     Frames(1);
@@ -235,7 +235,7 @@ TEST_F(CaseScreen, ARevealAtBalanceOneLeavesZeroAndThenTheNextCaseStepShowsTheWa
     Seconds(1);
     EXPECT_EQ(store->GetInt("points"), 0);
     Frames(1);
-    EXPECT_EQ(HeaderScript::points, 0);
+    EXPECT_EQ(HeaderScript::GetPoints(), 0);
     Press("btnContinue");
     Frames(1);
     EXPECT_TRUE(Logged("show warning panel"));

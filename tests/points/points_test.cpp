@@ -24,7 +24,7 @@ protected:
     // The balance as the store, the in-memory balance and the label tell it.
     void ExpectBalance(int points, const char* when) {
         EXPECT_EQ(Stored(), points) << when;
-        EXPECT_EQ(HeaderScript::points, points) << when;
+        EXPECT_EQ(HeaderScript::GetPoints(), points) << when;
     }
 };
 
@@ -34,7 +34,7 @@ TEST_P(HeaderBalance, ShowsTheStoredBalanceOrThreeWhenNoneIsStored) {
     OpenCaseWithBalance(GetParam());
     const int shown = GetParam() == kAbsent ? 3 : GetParam();
     EXPECT_EQ(Text("txtPoints"), std::to_string(shown));
-    EXPECT_EQ(HeaderScript::points, shown);
+    EXPECT_EQ(HeaderScript::GetPoints(), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, HeaderBalance, ::testing::Values(kAbsent, 0, 7, 120), [](const auto& row) {
@@ -49,7 +49,7 @@ TEST_F(PointsHeader, ABalanceWrittenStraightIntoTheStoreShowsOnTheNextFrame) {
     store->SetInt("points", 12);
     Frames(1);
     EXPECT_EQ(Text("txtPoints"), "12");
-    EXPECT_EQ(HeaderScript::points, 12);
+    EXPECT_EQ(HeaderScript::GetPoints(), 12);
 }
 
 struct LevelLabel {
@@ -185,7 +185,7 @@ TEST_P(ChangeWithoutHeader, AppliesToTheStoredBalanceClampedAtZero) {
     if (c.stored != kAbsent) store->SetInt("points", c.stored);
     Open("LevelMenu");
     ASSERT_FALSE(HeaderScript::instance);
-    PointsLedger::Request(c.amount, c.operation);
+    PointsLedger::Request(c.amount, PointsLedger::OperationFrom(c.operation));
     Frames(59);
     EXPECT_EQ(Stored(), c.stored);
     Frames(1);
