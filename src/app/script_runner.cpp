@@ -265,10 +265,10 @@ std::optional<std::string> ScriptRunner::ExpectKey(const Args& a) {
 }
 
 std::optional<std::string> ScriptRunner::ExpectLog(const Args& a) {
-    auto lines = engine::Log::LinesSince(logCursor_);
+    auto lines = log_.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.find(a[0]) != std::string::npos) {
-            logCursor_ += i + 1;
+            log_.Drop(i + 1);
             return std::nullopt;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "app/frontend.hpp"
 #include "app/game.hpp"
+#include "engine/log_capture.hpp"
 
 namespace corvain {
 
@@ -60,7 +61,8 @@ private:
 
     Game& game_;
     Frontend& frontend_;
-    std::size_t logCursor_ = 0;
+    // The lines since the previous expect-log, from what the log still held when the run began.
+    engine::LogCapture log_{true};
     bool quit_ = false;
 };
 

@@ -37,7 +37,7 @@ TEST_F(GameStore, AnEndedGameLeavesNoServiceBehind) {
     Boot();
     game.reset();
     store = nullptr;
-    engine::Log::Clear();
+    log->Clear();
 
     platform::SettingsStore& after = platform::Services::Store();
     after.SetInt("points", 9);

@@ -280,7 +280,7 @@ TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
         EXPECT_TRUE(Logged("on OpenRatePanel")) << n;
         EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n - 200)) << n;
         EXPECT_TRUE(Visible("ratePanel")) << n;
-        engine::Log::Clear();
+        log->Clear();
     }
     store->SetInt("Rated", 1);
     OpenCase(205);

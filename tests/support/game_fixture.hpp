@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game.hpp"
 #include "app/script_runner.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "engine/log_capture.hpp"
 #include "engine/resources.hpp"
 #include "engine/static_state.hpp"
 #include "engine/ui.hpp"
@@ -24,6 +26,7 @@ protected:
     void SetUp() override {
         engine::StaticState::ResetAll();
         engine::Log::Clear();
+        log = std::make_unique<engine::LogCapture>();
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
         auto owned = std::make_unique<platform::InMemoryStore>();
         store = owned.get();
@@ -90,14 +93,16 @@ protected:
         auto* label = object->FindComponentInChildren<engine::Label>(false);
         return label ? label->text : "<no label>";
     }
+    // Every line the test wrote, however many the log's own memory kept.
+    std::vector<engine::Log::Line> LogLines() const { return log->Lines(); }
     bool Logged(const std::string& text) {
-        for (auto& line : engine::Log::LinesSince(0))
+        for (auto& line : LogLines())
             if (line.text.find(text) != std::string::npos) return true;
         return false;
     }
     int CountLogged(const std::string& text) {
         int n = 0;
-        for (auto& line : engine::Log::LinesSince(0))
+        for (auto& line : LogLines())
             if (line.text.find(text) != std::string::npos) ++n;
         return n;
     }
@@ -118,6 +123,7 @@ protected:
     // A small valid case file for case n with three options, the second right.
     static std::string MiniCase(int n);
 
+    std::unique_ptr<engine::LogCapture> log;
     platform::InMemoryStore* store = nullptr;
     std::unique_ptr<Game> game;
     std::filesystem::path assetDir;
