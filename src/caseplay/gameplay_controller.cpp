@@ -97,7 +97,7 @@ engine::Sequence GameplayController::InitializeButtons() {
     if (MovementScript* bar = MovementScript::instance.Get()) bar->InitializeButtons();
     SetShown(backButton, false);
     co_await engine::WaitSeconds{0.001};
-    // Above its siblings, so the finished panel covers the pages.
+    // Above its siblings, so the finished panel covers the pages (pop-ups stay above it).
     if (levelComplete) levelComplete->SetAsLastSibling();
 }
 

@@ -37,10 +37,19 @@ void Object::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& list = parent_->children_;
     std::size_t from = SiblingIndex();
-    index = std::min(index, list.size() - 1);
     auto owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    // Only within its own layer: past the siblings of lower layers, before those of higher ones.
+    std::size_t first = 0, end = list.size();
+    while (first < list.size() && list[first]->drawLayer_ < drawLayer_) ++first;
+    while (end > first && list[end - 1]->drawLayer_ > drawLayer_) --end;
+    index = std::clamp(index, first, end);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+void Object::SetDrawLayer(int layer) {
+    drawLayer_ = layer;
+    SetAsLastSibling();
 }
 
 void Object::SetAsLastSibling() {
@@ -59,7 +68,10 @@ std::unique_ptr<Object> Object::Detach() {
 
 void Object::AdoptChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
-    children_.push_back(std::move(child));
+    // Last of its layer: after every sibling of the same or a lower layer.
+    auto at = children_.end();
+    while (at != children_.begin() && (*(at - 1))->drawLayer_ > child->drawLayer_) --at;
+    children_.insert(at, std::move(child));
 }
 
 void Object::SetParent(Object* parent, bool keepWorldPlacement) {

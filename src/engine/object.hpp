@@ -30,8 +30,14 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     Object* Child(std::size_t index) const { return children_[index].get(); }
     std::size_t SiblingIndex() const;
+    // Moves among the siblings of its own draw layer (see SetDrawLayer).
     void SetSiblingIndex(std::size_t index);
     void SetAsLastSibling();
+    // Siblings stay sorted by draw layer, lowest first, so a higher layer draws above (and is
+    // hit before) every sibling of a lower one, however late those arrive; within a layer the
+    // order is the order they were added or moved. Setting it makes this the last of its layer.
+    int DrawLayer() const { return drawLayer_; }
+    void SetDrawLayer(int layer);
     // Moves under `parent` (nullptr: a scene root) at the end of its children. With
     // keepWorldPlacement the object stays where it is on screen; otherwise its layout is kept.
     void SetParent(Object* parent, bool keepWorldPlacement);
@@ -103,6 +109,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int drawLayer_ = 0;
     bool active_ = true;
     bool worldRoot_ = false;
     bool destroyed_ = false;

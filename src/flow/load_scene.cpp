@@ -20,7 +20,8 @@ void LoadScene::OnCreate() {
     headerPanel = world.Instantiate(header, gameScreen, false);
     headerPanel->SetActive(true);
 
-    // Directly after the first child: above the page background, under everything else.
+    // Directly after the first child: above the page background, under everything else
+    // (state/draw_layers.hpp).
     textBorderPanel = world.Instantiate(textBorder, gameScreen, false);
     textBorderPanel->SetActive(true);
     textBorderPanel->SetSiblingIndex(1);

@@ -5,6 +5,7 @@
 #include "engine/registration.hpp"
 #include "engine/world.hpp"
 #include "menus/audio_controller.hpp"
+#include "state/draw_layers.hpp"
 
 namespace corvain {
 
@@ -12,9 +13,10 @@ engine::Slot<PopupPanels> PopupPanels::Instance;
 
 namespace {
 
-// Copies a panel at the origin of `parent`, keeping the template's own layout.
+// Copies a panel at the origin of `parent`, keeping the template's own layout, above the rest.
 engine::Object* Place(engine::World& world, const engine::Prefab& prefab, engine::Object* parent) {
     engine::Object* copy = world.Instantiate(prefab, parent, false);
+    copy->SetDrawLayer(state::DrawLayer::kPopup);
     copy->SetLocalPosition({0, 0});
     return copy;
 }

@@ -8,6 +8,7 @@
 #include "scenes/case_furniture.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
+#include "state/draw_layers.hpp"
 
 namespace corvain::scenes {
 
@@ -15,12 +16,6 @@ using engine::RectTransform;
 using ui::Theme;
 
 namespace {
-
-// Created after the case screen's furniture, it moves its object to the end of its siblings.
-class DrawnAboveFurniture : public engine::Component {
-protected:
-    void OnCreate() override { GetObject().SetAsLastSibling(); }
-};
 
 // The upper half of a page: the case's title card, or the page's picture.
 void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
@@ -64,8 +59,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
 
     engine::Object* screen = world.CreateObject("GameScreen", canvas);
     screen->layout = RectTransform::Stretch();
-    // Above the movement bar, so a pop-up placed on the game screen covers the bar as well.
-    screen->AddComponent<DrawnAboveFurniture>();
+    screen->SetDrawLayer(state::DrawLayer::kGameScreen);
 
     // The first child: the text border is placed right after it, under the pages.
     world.CreateObject("caseBackdrop", screen)->layout = RectTransform::Stretch();

@@ -109,6 +109,25 @@ TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
     EXPECT_EQ(finished->SiblingIndex(), finished->Parent()->ChildCount() - 1);
 }
 
+// The game screen draws above the movement bar copied in after it, and a pop-up placed on the
+// game screen stays above the finished-case panel even though that moves last after opening.
+TEST_F(CaseScreen, TheGameScreenCoversTheBarAndAPopUpCoversTheFinishedPanel) {
+    store->SetInt("points", 0);
+    Start(201);
+    engine::Object* screen = world().Find("GameScreen");
+    engine::Object* bar = world().Find("movementBar");
+    ASSERT_TRUE(screen && bar);
+    ASSERT_EQ(screen->Parent(), bar->Parent());
+    EXPECT_GT(screen->SiblingIndex(), bar->SiblingIndex());
+
+    engine::Object* warning = world().Find("warningPanel");
+    ASSERT_NE(warning, nullptr) << "an empty balance shows the warning as the case opens";
+    Frames(2);
+    ASSERT_EQ(warning->Parent(), screen);
+    EXPECT_EQ(warning->SiblingIndex(), screen->ChildCount() - 1);
+    EXPECT_LT(Game().levelComplete->SiblingIndex(), warning->SiblingIndex());
+}
+
 TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     Start(201);
     ToQuestion();

@@ -200,6 +200,40 @@ TEST(Layout, SiblingIndexReordersChildren) {
     EXPECT_THAT(ChildNames(*list), ::testing::ElementsAre("c", "d", "b", "a"));
 }
 
+// A higher draw layer stays above lower siblings that arrive or move later; moves keep to a layer.
+TEST(Layout, DrawLayersKeepSiblingsSortedAndMovesWithinALayer) {
+    World world;
+    Object* canvas = world.CreateObject("canvas");
+    canvas->layout = engine::RectTransform::Stretch();
+    Object* popup = world.CreateObject("popup", canvas);
+    popup->SetDrawLayer(2);
+    Object* screen = world.CreateObject("screen", canvas);
+    screen->SetDrawLayer(1);
+    world.CreateObject("content", canvas);
+    Object* late = world.CreateObject("late", nullptr);
+    late->SetParent(canvas, false);
+    EXPECT_THAT(ChildNames(*canvas), ::testing::ElementsAre("content", "late", "screen", "popup"));
+
+    late->SetAsLastSibling();
+    popup->SetSiblingIndex(0);
+    EXPECT_THAT(ChildNames(*canvas), ::testing::ElementsAre("content", "late", "screen", "popup"));
+    late->SetSiblingIndex(0);
+    EXPECT_THAT(ChildNames(*canvas), ::testing::ElementsAre("late", "content", "screen", "popup"));
+    Object* second = world.CreateObject("secondPopup", canvas);
+    second->SetDrawLayer(2);
+    popup->SetAsLastSibling();
+    EXPECT_THAT(ChildNames(*canvas),
+                ::testing::ElementsAre("late", "content", "screen", "secondPopup", "popup"));
+
+    // Drawn last, hit first: the popup takes a tap where it covers the later content.
+    for (Object* o : {popup, world.Find("content")}) {
+        o->layout = engine::RectTransform::Stretch();
+        o->AddComponent<engine::Button>();
+    }
+    world.StepFrame(1.0 / 60);
+    EXPECT_EQ(world.HitTest({540, 960}), popup->GetComponent<engine::Button>());
+}
+
 TEST(Layout, SceneRootsReorderToo) {
     World world;
     Object* first = world.CreateObject("first");
