@@ -57,7 +57,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Game& game, const Options& 
     if (!backend) return nullptr;
     game.World().SetAudioDevice(engine::sdl::MixerAudioDevice::Open());
     return std::unique_ptr<WindowFrontend>(
-        new WindowFrontend(std::make_unique<Impl>(Impl{game, std::move(backend)})));
+        new WindowFrontend(std::make_unique<Impl>(Impl{game, std::move(backend), {}, {}})));
 }
 
 WindowFrontend::WindowFrontend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

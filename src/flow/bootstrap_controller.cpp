@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
+#include "flow/save_notice.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
 
@@ -11,7 +12,16 @@ namespace corvain {
 
 using state::GameState;
 
-void BootstrapController::OnCreate() { StartSequence(LoadYourAsyncScene()); }
+void BootstrapController::OnCreate() {
+    std::string text = SaveNotice::TextFor(platform::Services::Store());
+    if (!text.empty() && notice) {
+        engine::World& world = GetWorld();
+        engine::Object* shown = world.Instantiate(notice, world.Overlay(), false);
+        if (SaveNotice* panel = shown->GetComponent<SaveNotice>(); panel && panel->message)
+            panel->message->text = text;
+    }
+    StartSequence(LoadYourAsyncScene());
+}
 
 void BootstrapController::InitializeGame() {
     platform::SettingsStore& store = platform::Services::Store();

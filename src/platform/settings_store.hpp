@@ -32,6 +32,11 @@ public:
     // Makes this frame's writes durable as one unit. Called by the front end at the end of
     // every frame, on background and on quit; the game itself never calls it.
     virtual void Commit() = 0;
+
+    // Why nothing written will outlive the process (empty: it will), and where a damaged file
+    // was moved when the store opened (empty: none was). The game tells the player both.
+    virtual std::string NotSavedReason() const { return {}; }
+    virtual std::string SetAsideAs() const { return {}; }
 };
 
 }  // namespace platform

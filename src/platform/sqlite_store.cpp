@@ -127,6 +127,7 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
     if (ec) {
         engine::Log::Error("Cannot create settings folder " + folder + " (" + ec.message() +
                            "); keeping settings in memory only");
+        notSaved_ = "the folder " + folder + " cannot be created (" + ec.message() + ")";
         return;
     }
 
@@ -137,11 +138,13 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
     if (!existed) {
         engine::Log::Error("Cannot create settings store " + path_ + " (" + failure->reason +
                            "); keeping settings in memory only");
+        notSaved_ = path_ + " cannot be created (" + failure->reason + ")";
         return;
     }
     if (FileMayBeHealthy(failure->code)) {
         engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
                            "); leaving it untouched and keeping settings in memory only");
+        notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
         return;
     }
 
@@ -151,12 +154,15 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
                            ") and could not be moved to " + aside + " (" + moveError +
                            "); keeping settings in memory only");
+        notSaved_ = path_ + " is damaged and cannot be moved aside (" + moveError + ")";
         return;
     }
+    setAsideAs_ = aside;
     if (std::optional<OpenFailure> fresh = TryOpen()) {
         engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
                            "); moved it to " + aside + " but cannot create a fresh one (" + fresh->reason +
                            "); keeping settings in memory only");
+        notSaved_ = path_ + " cannot be created (" + fresh->reason + ")";
         return;
     }
     engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason + "); moved it to " +

@@ -45,6 +45,8 @@ public:
     const std::string& Path() const { return path_; }
     // False when no file could be used, so nothing will outlive the process.
     bool IsPersistent() const { return db_ != nullptr; }
+    std::string NotSavedReason() const override { return notSaved_; }
+    std::string SetAsideAs() const override { return setAsideAs_; }
 
 private:
     struct OpenFailure {
@@ -66,6 +68,8 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
 
+    std::string notSaved_;
+    std::string setAsideAs_;
     InMemoryStore cache_;
     // Writes since the last successful commit, last one per key; nullopt marks a delete.
     std::map<std::string, std::optional<Value>> pending_;

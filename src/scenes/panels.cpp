@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
+#include "flow/save_notice.hpp"
 #include "points/warning_panel.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
@@ -63,6 +64,22 @@ engine::Prefab RatePanelPrefab() {
                 },
                 Theme::kInk);
         }};
+}
+
+engine::Prefab NoticePrefab() {
+    return {"notice", [](engine::Object& root) {
+                // A card under the header, leaving the rest of the screen to play.
+                root.layout = RectTransform::Box({0.5f, 1}, {0, -420}, {1000, 420});
+                auto* card = root.AddComponent<engine::Image>();
+                card->color = Theme::kPaper;
+                card->cornerRadius = Theme::kRadius;
+                auto* notice = root.AddComponent<SaveNotice>();
+                notice->message = ui::MakeLabel(&root, "message", "", RectTransform::Stretch(40, 150, 40, 30),
+                                                Theme::kSmall, Theme::kInk);
+                ui::MakeButton(
+                    &root, "btnClose", "OK", RectTransform::Box({0.5f, 0}, {0, 80}, {300, 110}),
+                    Theme::kAccent, [notice] { notice->Dismiss(); }, Theme::kInk);
+            }};
 }
 
 }  // namespace corvain::scenes

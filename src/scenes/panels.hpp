@@ -6,5 +6,7 @@ namespace corvain::scenes {
 // Templates of the pop-up panels that PopupPanels places over a screen.
 engine::Prefab WarningPanelPrefab();
 engine::Prefab RatePanelPrefab();
+// The save notice the boot screen puts up when progress is not being kept ("notice").
+engine::Prefab NoticePrefab();
 
 }  // namespace corvain::scenes

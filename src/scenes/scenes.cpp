@@ -98,6 +98,7 @@ void BuildBoot(engine::World& world) {
     // The first case: with any other start the fresh-install branch would re-seed every start.
     boot->startLevel = GameState::kFirstCase;
     boot->totalLevels = GameState::kLastCase;
+    boot->notice = NoticePrefab();
 }
 
 void BuildMainMenu(engine::World& world) {

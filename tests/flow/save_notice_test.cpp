@@ -1,0 +1,78 @@
+#include "flow/save_notice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/sqlite_store.hpp"
+#include "platform/store_test_support.hpp"
+#include "support/game_fixture.hpp"
+
+namespace corvain::testing {
+namespace {
+
+// How the data folder stands when the game starts, and the notice the first screen shows.
+struct Folder {
+    const char* name;
+    std::function<std::string(const store_test::TempFolder&)> prepare;  // returns the data folder
+    const char* notice;  // how the notice begins; empty: no notice
+};
+
+void PrintTo(const Folder& c, std::ostream* os) { *os << c.name; }
+
+class SaveNoticeShown : public GameFixture, public ::testing::WithParamInterface<Folder> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        game.reset();
+        store = nullptr;
+        game = std::make_unique<Game>(std::make_unique<platform::SqliteStore>(GetParam().prepare(temp)));
+    }
+    store_test::TempFolder temp;
+};
+
+TEST_P(SaveNoticeShown, OnTheFirstScreenAboveEveryScreenUntilClosed) {
+    const Folder& c = GetParam();
+    game->Start();
+    Frames(1);
+    if (std::string(c.notice).empty()) {
+        EXPECT_FALSE(Visible("notice"));
+        return;
+    }
+    ASSERT_TRUE(Visible("notice"));
+    EXPECT_EQ(Text("notice/message").rfind(c.notice, 0), 0u) << Text("notice/message");
+
+    Seconds(1.0);
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+    EXPECT_TRUE(Visible("notice")) << "the case opening does not take it away";
+    Press("notice/btnClose");
+    Frames(1);
+    EXPECT_FALSE(Visible("notice"));
+    Press("btnNext");  // the screen plays on
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveNoticeShown,
+                         ::testing::Values(Folder{"a_healthy_folder",
+                                                  [](const store_test::TempFolder& t) { return t / "data"; },
+                                                  ""},
+                                           Folder{"a_damaged_file",
+                                                  [](const store_test::TempFolder& t) {
+                                                      std::filesystem::create_directories(t / "data");
+                                                      store_test::WriteFile(t / "data/prefs.sqlite3",
+                                                                            std::string(4096, 'x'));
+                                                      return t / "data";
+                                                  },
+                                                  "Saved progress was damaged and has been set aside as "},
+                                           Folder{"a_folder_that_cannot_be_made",
+                                                  [](const store_test::TempFolder& t) {
+                                                      store_test::WriteFile(t / "plain-file", "not a folder");
+                                                      return t / "plain-file/data";
+                                                  },
+                                                  "Progress can't be saved on this device: the folder "}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace corvain::testing
