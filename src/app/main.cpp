@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    corvain::Game game(std::make_unique<platform::SqliteStore>(options->dataDir));
+    corvain::Game game(std::make_unique<platform::SqliteStore>(options->dataDir), options->dataDir);
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);
