@@ -63,7 +63,8 @@ const std::vector<OptionRow>& Table() {
              o.now = v;
              return true;
          }},
-        {"--notifications", "", [](Options& o, auto&, auto&) { return Flag(&Options::listNotifications, o); }},
+        {"--notifications", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::listNotifications, o); }},
         {"--opened-from-reminder", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
@@ -78,7 +79,8 @@ std::string Usage() {
     std::string text = "usage: corvain";
     std::size_t column = text.size();
     for (const OptionRow& row : Table()) {
-        std::string word = std::string(" [") + row.name + (*row.value ? std::string(" ") + row.value : "") + "]";
+        std::string word =
+            std::string(" [") + row.name + (*row.value ? std::string(" ") + row.value : "") + "]";
         if (column + word.size() > 100) {
             text += "\n              ";
             column = 14;

@@ -31,7 +31,8 @@ protected:
 TEST_F(SessionManagerTest, AFreshInstallationCountsItsFirstSessionOneSecondIn) {
     SetNow("2027-02-05 08:00:00");
     std::vector<SessionInfo> announced;
-    SessionManager::OnSessionUpdatedEvent.Add(this, [&](SessionInfo info) { announced.push_back(info); });
+    engine::Subscription listening =
+        SessionManager::OnSessionUpdatedEvent.Subscribe([&](SessionInfo info) { announced.push_back(info); });
     Launch();
     auto first = DateTimeText::Read(store->GetString("firstOpenDate"));
     ASSERT_TRUE(first);
@@ -44,7 +45,6 @@ TEST_F(SessionManagerTest, AFreshInstallationCountsItsFirstSessionOneSecondIn) {
     EXPECT_EQ(announced[0].sessionCount, 2);
     EXPECT_EQ(announced[0].sessionOfDay, 1);
     EXPECT_EQ(announced[0].durationSinceLastAccessed, 0);
-    SessionManager::OnSessionUpdatedEvent.Remove(this);
 }
 
 TEST_F(SessionManagerTest, OnlyAStayOfTenSecondsOrMoreInTheBackgroundCounts) {
