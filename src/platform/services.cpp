@@ -65,7 +65,9 @@ LocalClock& Services::Clock() { return Get().clock.Get(Get().nullClock, "local c
 LocalNotifications& Services::Notifications() {
     return Get().notifications.Get(Get().nullNotifications, "local notification service");
 }
-SaveFilePackage& Services::SaveFiles() { return Get().saveFiles.Get(Get().nullSaveFiles, "save-file package"); }
+SaveFilePackage& Services::SaveFiles() {
+    return Get().saveFiles.Get(Get().nullSaveFiles, "save-file package");
+}
 void Services::SetClock(LocalClock* clock) { Get().clock.Set(clock); }
 void Services::SetNotifications(LocalNotifications* notifications) { Get().notifications.Set(notifications); }
 void Services::SetSaveFiles(SaveFilePackage* files) { Get().saveFiles.Set(files); }
@@ -79,7 +81,9 @@ void Services::Release(const SettingsStore* store, const Device* device, const L
     Get().localisation.Release(package);
 }
 void Services::Release(const LocalClock* clock) { Get().clock.Release(clock); }
-void Services::Release(const LocalNotifications* notifications) { Get().notifications.Release(notifications); }
+void Services::Release(const LocalNotifications* notifications) {
+    Get().notifications.Release(notifications);
+}
 void Services::Release(const SaveFilePackage* files) { Get().saveFiles.Release(files); }
 
 }  // namespace platform

@@ -9,8 +9,8 @@ namespace corvain {
 
 using platform::Services;
 
-engine::Event<SessionInfo> SessionManager::OnSessionUpdatedEvent;
-engine::Ref<SessionManager> SessionManager::Instance;
+engine::StaticEvent<SessionInfo> SessionManager::OnSessionUpdatedEvent;
+engine::Slot<SessionManager> SessionManager::Instance;
 
 std::string SessionManager::SessionOfDayKey(int year, int dayOfYear) {
     return "sessionOfDay_" + std::to_string(year) + "_" + std::to_string(dayOfYear);

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/component.hpp"
-#include "engine/event.hpp"
 #include "engine/ref.hpp"
+#include "engine/slot.hpp"
+#include "engine/static_event.hpp"
 #include "reengagement/session_info.hpp"
 
 namespace corvain {
@@ -14,8 +15,8 @@ namespace corvain {
 // launch counts one session through its start step whatever screens follow.
 class SessionManager : public engine::Component {
 public:
-    static engine::Event<SessionInfo> OnSessionUpdatedEvent;
-    static engine::Ref<SessionManager> Instance;
+    static engine::StaticEvent<SessionInfo> OnSessionUpdatedEvent;
+    static engine::Slot<SessionManager> Instance;
 
     bool isFreshLauched = true;
     platform::Ticks backgroundThreshHoldTimeSpan = 10 * platform::kTicksPerSecond;

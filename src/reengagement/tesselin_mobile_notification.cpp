@@ -10,7 +10,7 @@ using corvain::MobileNotification;
 using platform::NotificationStatus;
 using platform::Services;
 
-engine::Ref<TesselinMobileNotification> TesselinMobileNotification::Instance;
+engine::Slot<TesselinMobileNotification> TesselinMobileNotification::Instance;
 
 namespace {
 constexpr const char* kChannelId = "channel_id";

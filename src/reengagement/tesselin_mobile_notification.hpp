@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/component.hpp"
-#include "engine/ref.hpp"
+#include "engine/slot.hpp"
 #include "platform/save_file_package.hpp"
 #include "reengagement/daily_challenge_tracker.hpp"
 
@@ -21,7 +21,7 @@ public:
         platform::SaveFilePackage::Entries entries;
     };
 
-    static engine::Ref<TesselinMobileNotification> Instance;
+    static engine::Slot<TesselinMobileNotification> Instance;
     static constexpr const char* dataKey = "NotificationData";
     static constexpr const char* threeDaysNotificationKey = "3 days Notification";
     static constexpr const char* fifteenDaysNotificationKey = "15 days Notification";

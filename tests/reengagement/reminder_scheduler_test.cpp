@@ -31,7 +31,6 @@ class ReminderSchedulerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        TesselinMobileNotification::Instance.Reset();
         notifications = std::make_unique<RecordingNotifications>(game->Clock(), "");
         platform::Services::SetNotifications(notifications.get());
     }

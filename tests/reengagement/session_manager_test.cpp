@@ -13,10 +13,6 @@ using platform::LocalClock;
 
 class SessionManagerTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        SessionManager::Instance.Reset();
-    }
     void SetNow(const char* text) { game->Clock().SetLocal(*LocalClock::Parse(text)); }
     // The boot screen makes the run-long session manager; its first check is due 1 s in.
     void Launch() {
