@@ -335,6 +335,59 @@ def rock(c, rng, x=470, y=480, w=300, h=60, colour=Col("slate2:grey:12")):
     c.rect(x0, y - h * 0.15, x1, y, mix(colour, SLATE0, 0.4))
 
 
+@element("sky and land")
+def mound(c, rng, x=480, y=482, w=470, h=77, colour=Col("snow+20"), rim=Col("none")):
+    """A smooth rounded heap: a snowdrift, a sand dune, a pile of earth or hay.
+    x, y: middle and foot
+    w, h: its width and height
+    colour: its colour
+    rim: a thin darker edge around it, none for none"""
+    if rim:
+        c.poly(ellipse_pts(x, y, w / 2 + 6, h + 5, 180, 360, 40), rim)
+    c.poly(ellipse_pts(x, y, w / 2, h, 180, 360, 40), colour)
+
+
+@element("sky and land")
+def disc(c, rng, x=470, y=300, r=20, colour=Col("amber"), h=0):
+    """A plain round shape for anything the vocabulary lacks: an apple, a ball, a lamp globe, a plate.
+    x, y: its centre
+    r: its radius
+    colour: its colour
+    h: if not 0, its height, making it an oval r wide on each side"""
+    c.ellipse(x, y, r, h / 2 if h else r, colour)
+
+
+@element("sky and land")
+def panel(c, rng, x=470, y=300, w=100, h=60, colour=Col("slate2"), border=Col("none")):
+    """A plain rectangle for anything the vocabulary lacks: a blank sign, a board, a wall panel, a step.
+    x, y: middle and bottom edge
+    w, h: its size
+    colour: its colour
+    border: a 6-pixel frame around it, none for none"""
+    if border:
+        c.rect(x - w / 2 - 6, y - h - 6, x + w / 2 + 6, y + 6, border)
+    c.rect(x - w / 2, y - h, x + w / 2, y, colour)
+
+
+@element("sky and land")
+def steps(c, rng, x=470, y=460, w=100, n=4, rise=6, colour=Col("paper:grey:45"), side=Pick("front", "right", "left")):
+    """A short flight of steps, seen from the front (each lower step wider) or running off to one side.
+    x, y: middle and the top step's line
+    w: the top step's width
+    n: how many steps
+    rise: height of each step
+    colour: the stone (each lower step a little darker)
+    side: front, or right/left for steps going down sideways"""
+    for k in range(int(n)):
+        col = mix(colour, SLATE1, 0.05 * k)
+        if side == "front":
+            c.rect(x - w / 2 - k * 8, y + k * rise, x + w / 2 + k * 8, y + (k + 1) * rise, col)
+        else:
+            d = 1 if side == "right" else -1
+            x0 = x + d * k * w * 0.2
+            c.rect(min(x0 - w / 2, x0 + w / 2), y + k * rise, max(x0 - w / 2, x0 + w / 2), y + (k + 1) * rise, col)
+
+
 # ---------------------------------------------------------------- weather and light
 
 @element("weather and light")
@@ -1622,6 +1675,23 @@ def piano(c, rng, x=470, y=540, w=220, colour=Col("slate2-30")):
 
 
 @element("rooms")
+def ladder(c, rng, x=700, y=500, h=460, lean=50, w=56, colour=Col("amber:wood:50")):
+    """A ladder leaning against a wall or shelves.
+    x, y: middle of its foot and the floor line
+    h: its height
+    lean: how far its top leans to the left of its foot (negative: to the right)
+    w: its width
+    colour: the wood"""
+    top = y - h
+    c.line(x - w / 2 - lean, top, x - w / 2, y, 6, colour)
+    c.line(x + w / 2 - lean, top, x + w / 2, y, 6, colour)
+    n = max(2, int(h // 40))
+    for k in range(1, n):
+        t = k / n
+        c.line(x - w / 2 - lean * (1 - t), top + h * t, x + w / 2 - lean * (1 - t), top + h * t, 4, colour)
+
+
+@element("rooms")
 def rug(c, rng, x=470, y=520, w=360, h=60, colour=Col("brick:slate1:30"), border=Col("amber:slate1:40")):
     """A rug lying on the floor, seen at a slant.
     x, y: its centre
@@ -1889,7 +1959,7 @@ def boat(c, rng, x=430, y=500, w=260, kind=Pick("fishing", "ferry", "rowing", "s
           dinghy) or steamer (a paddle steamer with a funnel and paddle box)
     colour: the hull (a ferry or steamer hull looks best in slate1)"""
     x0, x1 = x - w / 2, x + w / 2
-    hd = w * 0.17 if kind not in ("rowing", "sail") else w * 0.16
+    hd = min(w * 0.17, 52) if kind not in ("rowing", "sail") else w * 0.16
     c.poly([(x0, y - hd), (x1, y - hd), (x1 - w * 0.09, y), (x0 + w * 0.09, y)], colour)
     c.rect(x0 + w * 0.05, y - hd * 0.8, x1 - w * 0.05, y - hd * 0.67, PAPER)
     c.ellipse(x, y + 6, w * 0.48, 5, Glaze(SLATE0, 0.3))
