@@ -7,7 +7,7 @@ from a fixed seed, so re-running produces byte-identical files.
 
 Usage: python3 tools/make_pictures.py [NNN | FIRST-LAST ...]   draw these cases (all scenes when none)
        python3 tools/make_pictures.py --check [NNN ...]        only read the descriptions, report mistakes
-       python3 tools/make_pictures.py --reference              print the element reference of FORMAT.md
+       python3 tools/make_pictures.py --reference              rewrite the element reference in FORMAT.md
 """
 
 import os
@@ -20,6 +20,17 @@ from pictures import scene  # noqa: E402
 from pictures.canvas import write_png  # noqa: E402
 
 OUT_DIR = os.path.join(ASSETS, "cases", "pictures")
+FORMAT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "FORMAT.md")
+MARKER = "<!-- element reference: generated below -->\n"
+
+
+def format_with_reference():
+    """FORMAT.md as it should read: its hand-written part, then the reference from the code."""
+    with open(FORMAT, encoding="utf-8") as f:
+        text = f.read()
+    if MARKER not in text:
+        raise SystemExit("%s has lost the line %r" % (FORMAT, MARKER.strip()))
+    return text[:text.index(MARKER) + len(MARKER)] + "\n" + scene.reference()
 
 
 def scene_numbers():
@@ -28,7 +39,10 @@ def scene_numbers():
 
 def main(argv):
     if "--reference" in argv:
-        sys.stdout.write(scene.reference())
+        text = format_with_reference()
+        with open(FORMAT, "w", encoding="utf-8") as f:
+            f.write(text)
+        print("rewrote the element reference in tools/pictures/FORMAT.md")
         return 0
     check_only = "--check" in argv
     args = [a for a in argv if a != "--check"]
