@@ -7,6 +7,7 @@ from a fixed seed, so re-running produces byte-identical files.
 
 Usage: python3 tools/make_pictures.py [NNN | FIRST-LAST ...]   draw these cases (all scenes when none)
        python3 tools/make_pictures.py --check [NNN ...]        only read the descriptions, report mistakes
+       python3 tools/make_pictures.py --verify [NNN ...]       report pictures that differ from what their scene draws
        python3 tools/make_pictures.py --reference              rewrite the element reference in FORMAT.md
 """
 
@@ -17,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from casefiles import ASSETS, SCENES_DIR, parse_range  # noqa: E402
 from pictures import scene  # noqa: E402
-from pictures.canvas import write_png  # noqa: E402
+from pictures.canvas import png_bytes, write_png  # noqa: E402
 
 OUT_DIR = os.path.join(ASSETS, "cases", "pictures")
 FORMAT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "FORMAT.md")
@@ -45,7 +46,8 @@ def main(argv):
         print("rewrote the element reference in tools/pictures/FORMAT.md")
         return 0
     check_only = "--check" in argv
-    args = [a for a in argv if a != "--check"]
+    verify = "--verify" in argv
+    args = [a for a in argv if a not in ("--check", "--verify")]
     if any(a.startswith("-") for a in args):
         print(__doc__.strip())
         return 2
@@ -64,10 +66,30 @@ def main(argv):
             print(e if isinstance(e, scene.SceneError) else "%s: cannot read (%s)" % (name, e.strerror))
             failed += 1
             continue
-        size = write_png(os.path.join(OUT_DIR, "case-%d.png" % number), canvas.to_rgb_rows())
+        out = os.path.join(OUT_DIR, "case-%d.png" % number)
+        if verify:
+            try:
+                with open(out, "rb") as f:
+                    same = f.read() == png_bytes(canvas.to_rgb_rows())
+            except OSError:
+                same = False
+            if not same:
+                print("assets/cases/pictures/case-%d.png is not what %s draws: run make_pictures.py %d" % (number, name, number))
+                failed += 1
+            continue
+        size = write_png(out, canvas.to_rgb_rows())
         print("case-%d.png  %6d bytes  %3d colours" % (number, size, len(canvas.pal)))
+    if verify and not args:
+        for name in sorted(os.listdir(OUT_DIR)):
+            m = re.fullmatch(r"case-(\d+)\.png", name)
+            if m and int(m.group(1)) not in numbers:
+                print("assets/cases/pictures/%s has no scene description" % name)
+                failed += 1
+    if verify and not failed:
+        print("%d picture%s match their scenes" % (len(numbers), "" if len(numbers) == 1 else "s"))
     if failed:
-        print("%d scene%s not drawn" % (failed, "" if failed == 1 else "s"))
+        print("%d of %d scene%s %s" % (failed, len(numbers), "" if len(numbers) == 1 else "s",
+                                      "out of date or unreadable" if verify else "not drawn"))
     return 1 if failed else 0
 
 

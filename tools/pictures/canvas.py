@@ -227,15 +227,19 @@ class Canvas:
         return out
 
 
-def write_png(path, rows):
+def png_bytes(rows):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
 
     raw = b"".join(b"\x00" + r for r in rows)
-    data = (b"\x89PNG\r\n\x1a\n"
+    return (b"\x89PNG\r\n\x1a\n"
             + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
+
+
+def write_png(path, rows):
+    data = png_bytes(rows)
     with open(path, "wb") as f:
         f.write(data)
     return len(data)
