@@ -11,6 +11,7 @@ import unittest
 TOOLS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools")
 sys.path.insert(0, TOOLS)
 
+import case_report  # noqa: E402
 import casefiles as cf  # noqa: E402
 import check_cases  # noqa: E402
 import make_pictures  # noqa: E402
@@ -20,14 +21,14 @@ WORDS_50 = " ".join(["word"] * 50)
 
 
 def case_xml(number, title="A Title", clue="timeline", asks="who", pages=3, words=WORDS_50, options=None,
-             picture=None, solution="It was B, because of the clock."):
+             picture=None, solution="It was B, because of the clock.", texts=None):
     picture = picture if picture is not None else ' picture="cases/pictures/case-%d.png"' % number
     options = options if options is not None else ['<option>Ann</option>', '<option right="true">Bo</option>']
     attrs = ' number="%d" title="%s"' % (number, title)
     attrs += ' clue="%s"' % clue if clue is not None else ""
     attrs += ' asks="%s"' % asks if asks is not None else ""
     return ('<?xml version="1.0"?><case%s>%s<question>Who?</question>%s<solution>%s</solution></case>'
-            % (attrs, "".join("<page%s>%s</page>" % (picture, words) for _ in range(pages)), "".join(options),
+            % (attrs, "".join("<page%s>%s</page>" % (picture, t) for t in (texts or [words] * pages)), "".join(options),
                solution))
 
 
@@ -128,6 +129,50 @@ class CheckCases(Workspace):
         rc, out = self.run_tool(check_cases.main, "301")
         self.assertEqual(rc, 1)
         self.assertIn("also the title of case-350", out)
+
+
+class CaseReport(Workspace):
+    PAGES = ["Ann Vey and Dr Bo Lund met at the mill. " + WORDS_50,
+             "Old Cy Marr had seen them both. Ann's story held. " + WORDS_50,
+             "Nobody else came. " + WORDS_50]
+
+    def report_case(self, options, right):
+        opts = ['<option%s>%s</option>' % (' right="true"' if i == right else "", o) for i, o in enumerate(options)]
+        self.write_case(301, case_xml(301, options=opts, clue="slip habit", asks="lie", texts=self.PAGES))
+        return case_report.row(cf.Case(301))
+
+    def test_where_the_answer_is_introduced_among_the_options_subjects(self):
+        rows = [
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 1, "first"),
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 2, "middle"),
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 0, "last"),
+            (["Mr Marr, the miller", "Ann Vey"], 0, "last"),  # found by the surname alone
+            (["Ann's story", "Cy's story"], 1, "last"),
+            (["In the mill", "Under the bridge"], 0, "-"),  # places the pages do not name as subjects
+            (["Ann Vey", "Someone from outside"], 0, "-"),
+        ]
+        for options, right, where in rows:
+            with self.subTest(options=options, right=right):
+                r = self.report_case(options, right)
+                self.assertEqual(r["introduced"], where)
+                self.assertEqual((r["right"], r["options"]), (right + 1, len(options)))
+
+    def test_the_row_and_summary_show_clue_asks_and_words(self):
+        self.report_case(["Cy Marr", "Ann Vey"], 0)
+        out = case_report.report([301])
+        self.assertIn("slip habit", out)
+        self.assertIn("lie", out)
+        self.assertIn(" ".join(str(cf.words(p)) for p in self.PAGES), out)
+        self.assertIn("Cases 281-320: 1 present", out)
+        self.assertIn("not who: 1 (100%)", out)
+
+    def test_the_blind_print_holds_no_mark_of_the_answer(self):
+        self.report_case(["Cy Marr, the miller", "Ann Vey, the baker"], 1)
+        out = case_report.blind([301])
+        self.assertIn("Page 3. Nobody else came.", out)
+        self.assertIn("  2. Ann Vey, the baker", out)
+        for secret in ("right", "It was B", "slip", "habit", "lie"):
+            self.assertNotIn(secret, out)
 
 
 class SceneReader(unittest.TestCase):
