@@ -15,6 +15,7 @@ import case_report  # noqa: E402
 import casefiles as cf  # noqa: E402
 import check_cases  # noqa: E402
 import make_pictures  # noqa: E402
+import make_play_script  # noqa: E402
 from pictures import scene  # noqa: E402
 
 WORDS_50 = " ".join(["word"] * 50)
@@ -173,6 +174,51 @@ class CaseReport(Workspace):
         self.assertIn("  2. Ann Vey, the baker", out)
         for secret in ("right", "It was B", "slip", "habit", "lie"):
             self.assertNotIn(secret, out)
+
+
+class PlayScript(Workspace):
+    def setUp(self):
+        super().setUp()
+        for n in (204, 205, 206):
+            self.write_case(n, case_xml(n, pages=3 + n % 2, options=[
+                '<option%s>%s</option>' % (' right="true"' if i == n % 3 else "", o) for i, o in enumerate("ABC")]))
+
+    def test_each_case_is_read_page_by_page_and_answered_by_its_right_option(self):
+        cases = [cf.Case(n) for n in (204, 205, 206)]
+        text = make_play_script.script(cases)
+        case_205 = text[text.index("# case 205"):text.index("# case 206")].splitlines()
+        self.assertEqual(case_205, [
+            "# case 205", "expect-scene Episode5", "expect-text txt-Progress 205",
+            "expect-visible page-1", "press btnNext", "expect-visible page-2", "press btnNext",
+            "expect-visible page-3", "press btnNext", "expect-visible page-4", "press btnNext",
+            "press option-2", 'expect-key "Episode 205 result" 1', 'expect-key "Total Completed levels" 2',
+            'expect-key "Current Level" 206', "wait 1", "press btnContinue",
+            "# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose", "frames 1"])
+
+    def test_the_end_is_the_episode_list_after_the_last_case_else_the_missing_file(self):
+        cases = [cf.Case(n) for n in (204, 205, 206)]
+        text = make_play_script.script(cases)
+        self.assertTrue(text.endswith('expect-key "Episode 207 unlock" 1\nexpect-scene Episode6\n'
+                                      'expect-log "case-207.xml"\n'), text[-300:])
+        saved = cf.LAST_CASE
+        self.addCleanup(setattr, cf, "LAST_CASE", saved)
+        cf.LAST_CASE = 206
+        text = make_play_script.script(cases)
+        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-text txtPoints 3\n'
+                                      "press btnContinue\nframes 1\n"
+                                      "# After the last case the game opens the episode list.\n"
+                                      "expect-scene LevelMenu\n"), text[-300:])
+
+    def test_the_run_stops_at_the_first_missing_file_and_refuses_a_broken_case(self):
+        saved = cf.FIRST_CASE
+        self.addCleanup(setattr, cf, "FIRST_CASE", saved)
+        cf.FIRST_CASE = 204
+        self.write_case(208)
+        self.assertEqual([c.number for c in make_play_script.cases_in_order()], [204, 205, 206])
+        self.write_case(207, case_xml(207, options=["<option>A</option>", "<option>B</option>"]))
+        with self.assertRaises(SystemExit) as e:
+            make_play_script.cases_in_order()
+        self.assertIn("case-207.xml: no single right option", str(e.exception))
 
 
 class SceneReader(unittest.TestCase):
