@@ -3,8 +3,8 @@
 
 The script presses each case's right option as its file marks it, checks the progress keys after
 each case, closes the rating prompt where the game shows one, and after the last case checks where
-the game goes: the episode list ("LevelMenu") after case 400; while later files are still missing,
-it stays on the last case with an error line naming the missing file.
+the game goes: the episode list ("LevelMenu") after case 400. While later case files are still
+missing, the run ends on the last one present.
 
 Usage: python3 tools/make_play_script.py           write tests/scripts/play_cases_201_to_400.txt
        python3 tools/make_play_script.py --check   exit 1 if that file is not what the cases make now
@@ -56,17 +56,19 @@ def script(cases):
                   'expect-key "Current Level" %d' % (n + 1),
                   "wait 1"]
         if n == last:
-            lines += ['expect-key "Max Complete Level" %d' % n, "expect-text txtPoints 3"]
+            lines += ['expect-key "Max Complete Level" %d' % n, 'expect-key "Episode %d unlock" 1' % (n + 1),
+                      "expect-text txtPoints 3"]
+            if n < cf.LAST_CASE:
+                # Later cases are still being written: end here, so that a new case file leaves
+                # this script valid (only shorter than it could be) until it is written again.
+                lines.append("# The run ends at the last case file present; case %d follows later." % (n + 1))
+                break
         lines.append("press btnContinue")
         if n in RATE_PROMPT_AFTER:
             lines += ["# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose"]
         lines.append("frames 1")
     if last == cf.LAST_CASE:
         lines += ["# After the last case the game opens the episode list.", "expect-scene LevelMenu"]
-    else:
-        lines += ["# No file for case %d yet: the screen of case %d stays, with one error line." % (last + 1, last),
-                  'expect-key "Episode %d unlock" 1' % (last + 1), "expect-scene Episode%d" % (last - 200),
-                  'expect-log "case-%d.xml"' % (last + 1)]
     return "\n".join(lines) + "\n"
 
 

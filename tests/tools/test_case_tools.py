@@ -195,17 +195,19 @@ class PlayScript(Workspace):
             'expect-key "Current Level" 206', "wait 1", "press btnContinue",
             "# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose", "frames 1"])
 
-    def test_the_end_is_the_episode_list_after_the_last_case_else_the_missing_file(self):
+    def test_the_end_is_the_episode_list_after_case_400_else_the_last_case_present(self):
         cases = [cf.Case(n) for n in (204, 205, 206)]
         text = make_play_script.script(cases)
-        self.assertTrue(text.endswith('expect-key "Episode 207 unlock" 1\nexpect-scene Episode6\n'
-                                      'expect-log "case-207.xml"\n'), text[-300:])
+        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-key "Episode 207 unlock" 1\n'
+                                      "expect-text txtPoints 3\n"
+                                      "# The run ends at the last case file present; case 207 follows later.\n"),
+                        text[-300:])
         saved = cf.LAST_CASE
         self.addCleanup(setattr, cf, "LAST_CASE", saved)
         cf.LAST_CASE = 206
         text = make_play_script.script(cases)
-        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-text txtPoints 3\n'
-                                      "press btnContinue\nframes 1\n"
+        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-key "Episode 207 unlock" 1\n'
+                                      "expect-text txtPoints 3\npress btnContinue\nframes 1\n"
                                       "# After the last case the game opens the episode list.\n"
                                       "expect-scene LevelMenu\n"), text[-300:])
 
