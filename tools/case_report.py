@@ -133,13 +133,9 @@ def blind(numbers):
 
 
 def main(argv):
-    is_blind = "--blind" in argv
-    args = [a for a in argv if a != "--blind"]
-    if any(a.startswith("-") for a in args):
-        print(__doc__.strip())
-        return 2
+    flags, args = cf.command_line(argv, ("--blind",), __doc__)
     numbers = cf.parse_range(args)
-    sys.stdout.write(blind(numbers) if is_blind else report(numbers))
+    sys.stdout.write(blind(numbers) if "--blind" in flags else report(numbers))
     return 0
 
 

@@ -46,6 +46,15 @@ def present_numbers():
     return sorted(out)
 
 
+def command_line(argv, flags, usage):
+    """The given --flags of `flags` and the other arguments; an unknown option stops with the usage."""
+    given = {a for a in argv if a in flags}
+    rest = [a for a in argv if a not in flags]
+    if any(a.startswith("-") for a in rest):
+        raise SystemExit(usage.strip())
+    return given, rest
+
+
 def parse_range(args, default_all=True):
     """Case numbers from arguments like "221-240", "233" or "201-210 215"; none means every file present."""
     numbers = []

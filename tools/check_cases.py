@@ -97,11 +97,8 @@ def check(case, pictures_pending):
 
 
 def main(argv):
-    pending = "--pictures-pending" in argv
-    args = [a for a in argv if a != "--pictures-pending"]
-    if any(a.startswith("-") for a in args):
-        print(__doc__.strip())
-        return 2
+    flags, args = cf.command_line(argv, ("--pictures-pending",), __doc__)
+    pending = "--pictures-pending" in flags
     numbers = cf.parse_range(args)
     if not numbers:
         print("no case files found")

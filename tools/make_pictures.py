@@ -16,7 +16,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from casefiles import ASSETS, SCENES_DIR, parse_range  # noqa: E402
+from casefiles import ASSETS, SCENES_DIR, command_line, parse_range  # noqa: E402
 from pictures import scene  # noqa: E402
 from pictures.canvas import png_bytes, write_png  # noqa: E402
 
@@ -39,18 +39,14 @@ def scene_numbers():
 
 
 def main(argv):
-    if "--reference" in argv:
+    flags, args = command_line(argv, ("--reference", "--check", "--verify"), __doc__)
+    if "--reference" in flags:
         text = format_with_reference()
         with open(FORMAT, "w", encoding="utf-8") as f:
             f.write(text)
         print("rewrote the element reference in tools/pictures/FORMAT.md")
         return 0
-    check_only = "--check" in argv
-    verify = "--verify" in argv
-    args = [a for a in argv if a not in ("--check", "--verify")]
-    if any(a.startswith("-") for a in args):
-        print(__doc__.strip())
-        return 2
+    check_only, verify = "--check" in flags, "--verify" in flags
     numbers = parse_range(args, default_all=False) or scene_numbers()
     failed = 0
     os.makedirs(OUT_DIR, exist_ok=True)
@@ -85,6 +81,8 @@ def main(argv):
             if m and int(m.group(1)) not in numbers:
                 print("assets/cases/pictures/%s has no scene description" % name)
                 failed += 1
+    if check_only and not failed:
+        print("%d scene description%s read without a mistake" % (len(numbers), "" if len(numbers) == 1 else "s"))
     if verify and not failed:
         print("%d picture%s match their scenes" % (len(numbers), "" if len(numbers) == 1 else "s"))
     if failed:

@@ -73,8 +73,11 @@ def script(cases):
 
 
 def main(argv):
+    flags, args = cf.command_line(argv, ("--check",), __doc__)
+    if args:
+        raise SystemExit(__doc__.strip())
     text = script(cases_in_order())
-    if "--check" in argv:
+    if "--check" in flags:
         try:
             with open(SCRIPT, encoding="utf-8") as f:
                 current = f.read() == text
@@ -86,9 +89,6 @@ def main(argv):
             return 1
         print("the play script is current")
         return 0
-    if argv:
-        print(__doc__.strip())
-        return 2
     with open(SCRIPT, "w", encoding="utf-8") as f:
         f.write(text)
     print("wrote %s" % os.path.relpath(SCRIPT, cf.ROOT))
