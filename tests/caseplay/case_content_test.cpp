@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -37,13 +36,10 @@ int Words(const std::string& text) {
     return n;
 }
 
-// The cases the game promises. While writers are still adding files, only those present are checked.
+// Every case the game promises; a missing file fails its case's test.
 std::vector<int> ShippedCaseNumbers() {
     std::vector<int> numbers;
-    for (int n = GameState::kFirstCase; n <= GameState::kLastCase; ++n) {
-        if (std::filesystem::exists(std::string(CORVAIN_ASSETS_DIR) + "/" + CaseFile::PathFor(n)))
-            numbers.push_back(n);
-    }
+    for (int n = GameState::kFirstCase; n <= GameState::kLastCase; ++n) numbers.push_back(n);
     return numbers;
 }
 
