@@ -24,13 +24,19 @@ TITLES = {"mr", "mrs", "miss", "ms", "dr", "captain", "old", "young", "little", 
 
 
 def subject(option):
-    """The option's leading name: the text before its first comma ("Rolf Danby, the pie baker")."""
-    return option.split(",", 1)[0].strip()
+    """The option's leading name: the text before its first comma or colon ("Rolf Danby, the pie baker"),
+    without a possessive ("Ravi's, from Room 4")."""
+    return re.sub(r"'s$", "", re.split(r"[,:]", option, 1)[0].strip())
 
 
-def first_mention(name, text):
-    """Where `name`, or the first of its telling words (not Mr, Mrs, Old...), first appears in `text`."""
-    words = [name] + [re.sub(r"'s$", "", w) for w in re.findall(r"[A-Z][\w'-]+", name) if w.lower() not in TITLES]
+def telling_words(name):
+    return [re.sub(r"'s$", "", w) for w in re.findall(r"[A-Z][\w'-]+", name) if w.lower() not in TITLES]
+
+
+def first_mention(name, text, shared=()):
+    """Where `name`, or the first of its telling words (not Mr, Mrs, Old..., nor a word in `shared`, such
+    as a family name two options have), first appears in `text`."""
+    words = [name] + [w for w in telling_words(name) if w not in shared]
     hits = [m.start() for w in words if w for m in [re.search(r"(?<!\w)%s(?!\w)" % re.escape(w), text)] if m]
     return min(hits) if hits else None
 
@@ -38,7 +44,10 @@ def first_mention(name, text):
 def introduced(case):
     """"first", "middle" or "last": where the answer's subject comes among the subjects found; "-" if unknown."""
     text = " ".join(t for t, _ in case.pages)
-    at = [first_mention(subject(o), text) for o in case.options]
+    names = [subject(o) for o in case.options]
+    counts = Counter(w for n in names for w in set(telling_words(n)))
+    shared = {w for w, k in counts.items() if k > 1}
+    at = [first_mention(n, text, shared) for n in names]
     r = case.right_index
     if r is None or at[r] is None:
         return "-"

@@ -133,7 +133,7 @@ class CheckCases(Workspace):
 
 
 class CaseReport(Workspace):
-    PAGES = ["Ann Vey and Dr Bo Lund met at the mill. " + WORDS_50,
+    PAGES = ["Ann Vey and Dr Bo Lund met at the mill. Jo Vey came late. " + WORDS_50,
              "Old Cy Marr had seen them both. Ann's story held. " + WORDS_50,
              "Nobody else came. " + WORDS_50]
 
@@ -149,6 +149,7 @@ class CaseReport(Workspace):
             (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 0, "last"),
             (["Mr Marr, the miller", "Ann Vey"], 0, "last"),  # found by the surname alone
             (["Ann's story", "Cy's story"], 1, "last"),
+            (["Jo Vey's: she came late", "Ann Vey's: she met Bo"], 0, "last"),  # not by the shared family name
             (["In the mill", "Under the bridge"], 0, "-"),  # places the pages do not name as subjects
             (["Ann Vey", "Someone from outside"], 0, "-"),
         ]
