@@ -1,6 +1,7 @@
 #include "caseplay/case_file.hpp"
 
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -36,6 +37,9 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
     CaseFile c;
     c.number = root.attribute("number").as_int(0);
     c.title = Trimmed(root.attribute("title").value());
+    std::istringstream clues(root.attribute("clue").value());
+    for (std::string kind; clues >> kind;) c.clues.push_back(kind);
+    c.asks = Trimmed(root.attribute("asks").value());
     for (pugi::xml_node page : root.children("page")) {
         std::string text = Trimmed(page.child_value());
         if (text.empty()) {

@@ -13,7 +13,9 @@ struct CaseFile {
     };
     int number = 0;
     std::string title;
-    std::vector<Page> pages;  // the story pages, before the question
+    std::vector<std::string> clues;  // the kinds of deciding clue, from the case's clue="..." attribute
+    std::string asks;                // the kind of question: who, how, when, where, what, lie
+    std::vector<Page> pages;         // the story pages, before the question
     std::string question;
     std::vector<std::string> options;
     int rightOption = 0;  // index into options

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
-#include "engine/resources.hpp"
-
 namespace corvain {
 namespace {
 
@@ -71,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseFileParse, AValidFileFillsEveryFieldTrimmed) {
     const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<case number="212" title="  The Locked Shed ">
+<case number="212" title="  The Locked Shed " clue=" object  slip " asks=" where ">
   <page>
      The shed was locked.
   </page>
@@ -92,6 +89,8 @@ TEST(CaseFileParse, AValidFileFillsEveryFieldTrimmed) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(c->number, 212);
     EXPECT_EQ(c->title, "The Locked Shed");
+    EXPECT_EQ(c->clues, (std::vector<std::string>{"object", "slip"}));
+    EXPECT_EQ(c->asks, "where");
     ASSERT_EQ(c->pages.size(), 3u);
     EXPECT_EQ(c->pages[0].text, "The shed was locked.");
     EXPECT_EQ(c->pages[0].picture, "");
@@ -103,37 +102,6 @@ TEST(CaseFileParse, AValidFileFillsEveryFieldTrimmed) {
     EXPECT_EQ(c->rightOption, 3);
     EXPECT_EQ(c->solution, "Di knew where the key hung.");
 }
-
-class ShippedCase : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        engine::Log::Clear();
-        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
-    }
-};
-
-TEST_P(ShippedCase, LoadsWithThreeToFivePagesAndTwoToFourOptionsOneRight) {
-    const int n = GetParam();
-    std::optional<CaseFile> c = CaseFile::Load(n);
-    ASSERT_TRUE(c) << (engine::Log::LineCount() ? engine::Log::LinesSince(0).back().text : "");
-    EXPECT_EQ(c->number, n);
-    EXPECT_FALSE(c->title.empty());
-    EXPECT_GE(c->pages.size(), 3u);
-    EXPECT_LE(c->pages.size(), 5u);
-    EXPECT_GE(c->options.size(), 2u);
-    EXPECT_LE(c->options.size(), 4u);
-    EXPECT_GE(c->rightOption, 0);
-    EXPECT_LT(c->rightOption, static_cast<int>(c->options.size()));
-    for (const std::string& option : c->options) EXPECT_FALSE(option.empty());
-    for (const CaseFile::Page& page : c->pages) {
-        if (!page.picture.empty()) {
-            EXPECT_TRUE(engine::Resources::Exists(page.picture)) << page.picture;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ShippedCase, ::testing::Range(201, 221),
-                         [](const auto& row) { return "case" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace corvain

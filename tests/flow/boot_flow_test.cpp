@@ -150,6 +150,9 @@ TEST_F(BootFlow, AnUnknownSceneLogsItsNameAndKeepsTheCurrentScreen) {
 }
 
 TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) {
+    // Every case will ship a file, so the missing one is made in a folder holding only case 201.
+    UseAssetFolder();
+    WriteAsset("cases/case-201.xml", MiniCase(201));
     Boot();
     std::size_t before = engine::Log::LineCount();
     world().LoadScene("Episode150");  // no file for case 350

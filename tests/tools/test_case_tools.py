@@ -1,0 +1,271 @@
+"""The case tools: the writers' check, the scene reader, the report and the play-script generator."""
+
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools")
+sys.path.insert(0, TOOLS)
+
+import case_report  # noqa: E402
+import casefiles as cf  # noqa: E402
+import check_cases  # noqa: E402
+import make_pictures  # noqa: E402
+import make_play_script  # noqa: E402
+from pictures import scene  # noqa: E402
+
+WORDS_50 = " ".join(["word"] * 50)
+
+
+def case_xml(number, title="A Title", clue="timeline", asks="who", pages=3, words=WORDS_50, options=None,
+             picture=None, solution="It was B, because of the clock.", texts=None):
+    picture = picture if picture is not None else ' picture="cases/pictures/case-%d.png"' % number
+    options = options if options is not None else ['<option>Ann</option>', '<option right="true">Bo</option>']
+    attrs = ' number="%d" title="%s"' % (number, title)
+    attrs += ' clue="%s"' % clue if clue is not None else ""
+    attrs += ' asks="%s"' % asks if asks is not None else ""
+    return ('<?xml version="1.0"?><case%s>%s<question>Who?</question>%s<solution>%s</solution></case>'
+            % (attrs, "".join("<page%s>%s</page>" % (picture, t) for t in (texts or [words] * pages)), "".join(options),
+               solution))
+
+
+class Workspace(unittest.TestCase):
+    """A throw-away assets folder and scenes folder that the tools are pointed at."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.dir)
+        saved = (cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR)
+        self.addCleanup(lambda: setattr_all(saved))
+        cf.ASSETS = os.path.join(self.dir, "assets")
+        cf.CASES_DIR = os.path.join(cf.ASSETS, "cases")
+        cf.SCENES_DIR = os.path.join(self.dir, "scenes")
+        os.makedirs(os.path.join(cf.CASES_DIR, "pictures"))
+        os.makedirs(cf.SCENES_DIR)
+
+    def write_case(self, number, xml=None, picture=True):
+        with open(cf.case_path(number), "w") as f:
+            f.write(xml or case_xml(number))
+        if picture:
+            with open(os.path.join(cf.SCENES_DIR, "case-%d.txt" % number), "w") as f:
+                f.write("sky\n")
+            with open(os.path.join(cf.ASSETS, cf.picture_ref(number)), "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR" + (940).to_bytes(4, "big") + (600).to_bytes(4, "big"))
+
+    def run_tool(self, main, *args):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            rc = main(list(args))
+        return rc, out.getvalue()
+
+
+def setattr_all(saved):
+    cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR = saved
+
+
+class CheckCases(Workspace):
+    def test_a_case_within_every_limit_passes(self):
+        self.write_case(301)
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("1 case checked, 0 problems", out)
+
+    def test_each_fault_is_named(self):
+        rows = [
+            ("two pages", case_xml(301, pages=2), "2 pages (3 to 5)"),
+            ("six pages", case_xml(301, pages=6), "6 pages (3 to 5)"),
+            ("short page", case_xml(301, words="too few words"), "page 1 has 3 words (40 to 120)"),
+            ("long page", case_xml(301, words=" ".join(["w"] * 121)), "page 1 has 121 words (40 to 120)"),
+            ("no picture", case_xml(301, picture=""), "page 1 has no picture attribute"),
+            ("other picture", case_xml(301, picture=' picture="cases/pictures/case-201.png"'),
+             "not its own picture"),
+            ("one option", case_xml(301, options=['<option right="true">Bo</option>']), "1 options (2 to 4)"),
+            ("no right option", case_xml(301, options=["<option>A</option>", "<option>B</option>"]),
+             "exactly one option must be right, 0 are"),
+            ("two right options", case_xml(301, options=['<option right="true">A</option>',
+                                                          '<option right="true">B</option>']),
+             "exactly one option must be right, 2 are"),
+            ("right=yes", case_xml(301, options=["<option>A</option>", '<option right="yes">B</option>']),
+             "right='yes'"),
+            ("same options", case_xml(301, options=["<option>Bo</option>", '<option right="true">bo</option>']),
+             "two options read the same"),
+            ("no solution", case_xml(301, solution=""), "no solution"),
+            ("no clue", case_xml(301, clue=None), "no clue attribute"),
+            ("unknown clue", case_xml(301, clue="luck"), "clue kind luck not in the list"),
+            ("three clues", case_xml(301, clue="slip habit number"), "one or two different kinds"),
+            ("unknown asks", case_xml(301, asks="why"), "asks='why' not in the list"),
+            ("wrong number", case_xml(302), "but the file is case-301.xml"),
+            ("not xml", "<case number='301'>", "not valid XML"),
+        ]
+        for name, xml, message in rows:
+            with self.subTest(name):
+                self.write_case(301, xml)
+                rc, out = self.run_tool(check_cases.main, "301")
+                self.assertEqual(rc, 1, out)
+                self.assertIn(message, out)
+
+    def test_a_missing_file_in_the_range_is_a_problem(self):
+        self.write_case(301)
+        rc, out = self.run_tool(check_cases.main, "301-302")
+        self.assertEqual(rc, 1)
+        self.assertIn("case-302.xml: the file is missing", out)
+
+    def test_a_missing_picture_is_a_problem_unless_pictures_are_pending(self):
+        self.write_case(301, picture=False)
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertEqual(rc, 1)
+        self.assertIn("assets/cases/pictures/case-301.png is missing", out)
+        self.assertIn("scene description tools/pictures/scenes/case-301.txt is missing", out)
+        rc, out = self.run_tool(check_cases.main, "301", "--pictures-pending")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("warning: assets/cases/pictures/case-301.png is missing", out)
+
+    def test_titles_are_compared_with_every_file_not_only_the_range(self):
+        self.write_case(301, case_xml(301, title="The Lamp"))
+        self.write_case(350, case_xml(350, title="the lamp"))
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertEqual(rc, 1)
+        self.assertIn("also the title of case-350", out)
+
+
+class CaseReport(Workspace):
+    PAGES = ["Ann Vey and Dr Bo Lund met at the mill. Jo Vey came late. " + WORDS_50,
+             "Old Cy Marr had seen them both. Ann's story held. " + WORDS_50,
+             "Nobody else came. " + WORDS_50]
+
+    def report_case(self, options, right):
+        opts = ['<option%s>%s</option>' % (' right="true"' if i == right else "", o) for i, o in enumerate(options)]
+        self.write_case(301, case_xml(301, options=opts, clue="slip habit", asks="lie", texts=self.PAGES))
+        return case_report.row(cf.Case(301))
+
+    def test_where_the_answer_is_introduced_among_the_options_subjects(self):
+        rows = [
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 1, "first"),
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 2, "middle"),
+            (["Cy Marr, the miller", "Ann Vey, the baker", "Dr Bo Lund, the vet"], 0, "last"),
+            (["Mr Marr, the miller", "Ann Vey"], 0, "last"),  # found by the surname alone
+            (["Ann's story", "Cy's story"], 1, "last"),
+            (["Jo Vey's: she came late", "Ann Vey's: she met Bo"], 0, "last"),  # not by the shared family name
+            (["In the mill", "Under the bridge"], 0, "-"),  # places the pages do not name as subjects
+            (["Ann Vey", "Someone from outside"], 0, "-"),
+        ]
+        for options, right, where in rows:
+            with self.subTest(options=options, right=right):
+                r = self.report_case(options, right)
+                self.assertEqual(r["introduced"], where)
+                self.assertEqual((r["right"], r["options"]), (right + 1, len(options)))
+
+    def test_the_row_and_summary_show_clue_asks_and_words(self):
+        self.report_case(["Cy Marr", "Ann Vey"], 0)
+        out = case_report.report([301])
+        self.assertIn("slip habit", out)
+        self.assertIn("lie", out)
+        self.assertIn(" ".join(str(cf.words(p)) for p in self.PAGES), out)
+        self.assertIn("Cases 281-320: 1 present", out)
+        self.assertIn("not who: 1 (100%)", out)
+
+    def test_the_blind_print_holds_no_mark_of_the_answer(self):
+        self.report_case(["Cy Marr, the miller", "Ann Vey, the baker"], 1)
+        out = case_report.blind([301])
+        self.assertIn("Page 3. Nobody else came.", out)
+        self.assertIn("  2. Ann Vey, the baker", out)
+        for secret in ("right", "It was B", "slip", "habit", "lie"):
+            self.assertNotIn(secret, out)
+
+
+class PlayScript(Workspace):
+    def setUp(self):
+        super().setUp()
+        for n in (204, 205, 206):
+            self.write_case(n, case_xml(n, pages=3 + n % 2, options=[
+                '<option%s>%s</option>' % (' right="true"' if i == n % 3 else "", o) for i, o in enumerate("ABC")]))
+
+    def test_each_case_is_read_page_by_page_and_answered_by_its_right_option(self):
+        cases = [cf.Case(n) for n in (204, 205, 206)]
+        text = make_play_script.script(cases)
+        case_205 = text[text.index("# case 205"):text.index("# case 206")].splitlines()
+        self.assertEqual(case_205, [
+            "# case 205", "expect-scene Episode5", "expect-text txt-Progress 205",
+            "expect-visible page-1", "press btnNext", "expect-visible page-2", "press btnNext",
+            "expect-visible page-3", "press btnNext", "expect-visible page-4", "press btnNext",
+            "press option-2", 'expect-key "Episode 205 result" 1', 'expect-key "Total Completed levels" 2',
+            'expect-key "Current Level" 206', "wait 1", "press btnContinue",
+            "# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose", "frames 1"])
+
+    def test_the_end_is_the_episode_list_after_case_400_else_the_last_case_present(self):
+        cases = [cf.Case(n) for n in (204, 205, 206)]
+        text = make_play_script.script(cases)
+        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-key "Episode 207 unlock" 1\n'
+                                      "expect-text txtPoints 3\n"
+                                      "# The run ends at the last case file present; case 207 follows later.\n"),
+                        text[-300:])
+        saved = cf.LAST_CASE
+        self.addCleanup(setattr, cf, "LAST_CASE", saved)
+        cf.LAST_CASE = 206
+        text = make_play_script.script(cases)
+        self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-key "Episode 207 unlock" 1\n'
+                                      "expect-text txtPoints 3\npress btnContinue\nframes 1\n"
+                                      "# After the last case the game opens the episode list.\n"
+                                      "expect-scene LevelMenu\n"), text[-300:])
+
+    def test_the_run_stops_at_the_first_missing_file_and_refuses_a_broken_case(self):
+        saved = cf.FIRST_CASE
+        self.addCleanup(setattr, cf, "FIRST_CASE", saved)
+        cf.FIRST_CASE = 204
+        self.write_case(208)
+        self.assertEqual([c.number for c in make_play_script.cases_in_order()], [204, 205, 206])
+        self.write_case(207, case_xml(207, options=["<option>A</option>", "<option>B</option>"]))
+        with self.assertRaises(SystemExit) as e:
+            make_play_script.cases_in_order()
+        self.assertIn("case-207.xml: no single right option", str(e.exception))
+
+
+class SceneReader(unittest.TestCase):
+    def test_a_value_list_draws_the_line_once_per_item_and_repeats_the_last(self):
+        [(_, name, copies)] = scene.parse("tree x=10,20,30 h=50,60 colour=moss", "t")
+        self.assertEqual(name, "tree")
+        self.assertEqual([(c["x"], c["h"]) for c in copies], [(10, 50), (20, 60), (30, 60)])
+        self.assertEqual(copies[0]["colour"], copies[2]["colour"])
+        self.assertEqual(copies[0]["y"], 440)  # the default
+
+    def test_mistakes_name_the_line(self):
+        rows = [
+            ("unknown element", "sky\nspaceship x=1", "t line 2: no element 'spaceship'"),
+            ("unknown parameter", "sky\n\n# note\ntree size=3", "t line 4: tree has no 'size'"),
+            ("not key=value", "tree tall", "t line 1: 'tall' is not key=value"),
+            ("bad number", "tree h=tall", "h=tall: 'tall' is not a number"),
+            ("bad word", "sky time=noon", "'noon' is not one of: day"),
+            ("bad yes/no", "moon glow=maybe", "'maybe' is not yes or no"),
+            ("bad colour", "tree colour=purple", "unknown colour 'purple'"),
+            ("bad share", "tree colour=teal-120", "not a number from 0 to 100"),
+            ("empty", "# only a comment", "t: no elements"),
+        ]
+        for name, text, message in rows:
+            with self.subTest(name):
+                with self.assertRaises(scene.SceneError) as e:
+                    scene.parse(text, "t")
+                self.assertIn(message, str(e.exception))
+
+    def test_drawing_is_the_same_every_time_and_one_line_does_not_reshuffle_another(self):
+        def rows(text):
+            return scene.draw(scene.parse(text, "t"), 301).to_rgb_rows()
+        self.assertEqual(rows("sky time=night\nstars n=40\nrain n=50"), rows("sky time=night\nstars n=40\nrain n=50"))
+        # An invisible line drawn first takes nothing from the stars' own random stream.
+        self.assertEqual(rows("sky time=night\nstars n=40"), rows("sky time=night\nrain n=80 alpha=0\nstars n=40"))
+        self.assertNotEqual(rows("sky time=night\nstars n=40"), rows("sky time=night\nstars n=41"))
+
+    def test_every_element_documents_every_parameter(self):
+        scene.reference()  # raises SystemExit naming the element otherwise
+
+    def test_the_format_file_carries_the_current_reference(self):
+        with open(make_pictures.FORMAT, encoding="utf-8") as f:
+            self.assertEqual(f.read(), make_pictures.format_with_reference(),
+                             "run python3 tools/make_pictures.py --reference")
+
+
+if __name__ == "__main__":
+    unittest.main()

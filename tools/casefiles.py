@@ -1,0 +1,147 @@
+"""Reading case files (assets/cases/case-NNN.xml) for the case tools.
+
+One place knows the file layout, the limits and the fixed attribute lists, so the check, the report
+and the play-script generator agree with each other and with the game's own loader.
+"""
+
+import os
+import re
+import struct
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+CASES_DIR = os.path.join(ASSETS, "cases")
+SCENES_DIR = os.path.join(ROOT, "tools", "pictures", "scenes")
+
+FIRST_CASE, LAST_CASE = 201, 400
+PAGES = (3, 5)
+WORDS = (40, 120)
+OPTIONS = (2, 4)
+CLUES = ("timeline", "physical", "slip", "object", "weather", "habit", "number", "witness", "document")
+ASKS = ("who", "how", "when", "where", "what", "lie")
+PICTURE_SIZE = (940, 600)
+
+
+def case_path(number):
+    return os.path.join(CASES_DIR, "case-%d.xml" % number)
+
+
+def picture_ref(number):
+    """The picture attribute every page of a case carries, relative to assets/."""
+    return "cases/pictures/case-%d.png" % number
+
+
+def words(text):
+    """Words as the content check counts them: runs of non-space characters."""
+    return len(text.split())
+
+
+def present_numbers():
+    out = []
+    for name in os.listdir(CASES_DIR):
+        m = re.fullmatch(r"case-(\d+)\.xml", name)
+        if m:
+            out.append(int(m.group(1)))
+    return sorted(out)
+
+
+def command_line(argv, flags, usage):
+    """The given --flags of `flags` and the other arguments; an unknown option stops with the usage."""
+    given = {a for a in argv if a in flags}
+    rest = [a for a in argv if a not in flags]
+    if any(a.startswith("-") for a in rest):
+        raise SystemExit(usage.strip())
+    return given, rest
+
+
+def parse_range(args, default_all=True):
+    """Case numbers from arguments like "221-240", "233" or "201-210 215"; none means every file present."""
+    numbers = []
+    for arg in args:
+        m = re.fullmatch(r"(\d+)(?:-(\d+))?", arg)
+        if not m:
+            raise SystemExit("not a case number or FIRST-LAST range: %r" % arg)
+        a = int(m.group(1))
+        b = int(m.group(2) or a)
+        if b < a:
+            raise SystemExit("range runs backwards: %r" % arg)
+        numbers.extend(range(a, b + 1))
+    if not numbers and default_all:
+        numbers = present_numbers()
+    return sorted(set(numbers))
+
+
+def _text(el):
+    return " ".join("".join(el.itertext()).split()) if el is not None else ""
+
+
+class Case:
+    """A parsed case file; `problems` lists what makes it unusable, the rest is best effort."""
+
+    def __init__(self, number):
+        self.number = number
+        self.path = case_path(number)
+        self.problems = []
+        self.title = ""
+        self.clue = []
+        self.asks = ""
+        self.pages = []  # (text, picture attribute or None)
+        self.question = ""
+        self.options = []  # texts
+        self.right = []  # indices of options marked right
+        self.right_values = []  # raw right= values, to catch "yes", "1"...
+        self.solution = ""
+        self.attrs = {}
+        self.extra_elements = []
+        try:
+            root = ET.parse(self.path).getroot()
+        except FileNotFoundError:
+            self.problems.append("the file is missing")
+            return
+        except ET.ParseError as e:
+            self.problems.append("not valid XML (%s)" % e)
+            return
+        if root.tag != "case":
+            self.problems.append("the root element is <%s>, not <case>" % root.tag)
+            return
+        self.attrs = dict(root.attrib)
+        self.title = " ".join(root.get("title", "").split())
+        self.clue = root.get("clue", "").split()
+        self.asks = root.get("asks", "").strip()
+        for el in root:
+            if el.tag == "page":
+                self.pages.append((_text(el), el.get("picture")))
+            elif el.tag == "question":
+                self.question = _text(el)
+            elif el.tag == "option":
+                r = el.get("right")
+                if r is not None:
+                    self.right_values.append(r)
+                    if r == "true":
+                        self.right.append(len(self.options))
+                self.options.append(_text(el))
+            elif el.tag == "solution":
+                self.solution = _text(el)
+            else:
+                self.extra_elements.append(el.tag)
+
+    @property
+    def ok(self):
+        return not self.problems
+
+    @property
+    def right_index(self):
+        return self.right[0] if len(self.right) == 1 else None
+
+
+def png_size(path):
+    """(width, height) of a PNG file, or None if it is not one."""
+    try:
+        with open(path, "rb") as f:
+            head = f.read(24)
+    except OSError:
+        return None
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
