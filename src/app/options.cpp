@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,13 @@ struct OptionRow {
     const char* value;
     std::function<bool(Options&, const std::string&, std::string&)> apply;
 };
+
+std::optional<double> Number(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 bool Flag(bool Options::*field, Options& o) {
     o.*field = true;
@@ -69,6 +77,29 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
+        {"--offline", "", [](Options& o, auto&, auto&) { return Flag(&Options::offline, o); }},
+        {"--ad-fill", "RATE",
+         [](Options& o, const std::string& v, std::string& error) {
+             auto rate = Number(v);
+             if (!rate || *rate < 0 || *rate > 1) {
+                 error = "--ad-fill needs a rate from 0 to 1, not '" + v + "'";
+                 return false;
+             }
+             o.adFill = *rate;
+             return true;
+         }},
+        {"--ad-delay", "SECONDS",
+         [](Options& o, const std::string& v, std::string& error) {
+             auto seconds = Number(v);
+             if (!seconds || *seconds < 0 || *seconds > 3600) {
+                 error = "--ad-delay needs a number of seconds from 0 to 3600, not '" + v + "'";
+                 return false;
+             }
+             o.adDelay = *seconds;
+             return true;
+         }},
+        {"--ad-fail-unit", "ID",
+         [](Options& o, const std::string& v, auto&) { return o.adFailUnits.push_back(v), true; }},
     };
     return rows;
 }

@@ -56,12 +56,17 @@ private:
     std::optional<std::string> Screenshot(const Args& a);
     std::optional<std::string> ExpectColor(const Args& a);
     std::optional<std::string> Quit(const Args&);
+    std::optional<std::string> AdCommand(const Args& a);
+    std::optional<std::string> ExpectAd(const Args& a);
+    std::optional<std::string> Offline(const Args& a);
+    std::optional<std::string> ExpectOpened(const Args& a);
     engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
 
     Game& game_;
     Frontend& frontend_;
     std::size_t logCursor_ = 0;
+    std::size_t openedCursor_ = 0;
     bool quit_ = false;
 };
 

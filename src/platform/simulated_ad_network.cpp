@@ -6,6 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
+#include "platform/services.hpp"
 
 namespace platform {
 
@@ -52,7 +53,12 @@ public:
     Ad(const Ad&) = delete;
     Ad& operator=(const Ad&) = delete;
 
-    void Detach() { network_ = nullptr; }
+    // The network is gone (Forget) or this object is done with it (Detach).
+    void Forget() { network_ = nullptr; }
+    void Detach() {
+        if (network_) network_->Unregister(this);
+        network_ = nullptr;
+    }
     void StartLoad() {
         if (!network_) return;
         loadDue_ = network_->Now() + network_->config_.delay;
@@ -204,6 +210,7 @@ public:
     }
     const void* Identity() const override { return static_cast<const RewardedAd*>(this); }
     bool FullScreenUp() const override { return screen_.Up(); }
+    bool Earned() const { return earned_; }
 
 private:
     void Count(double now) {
@@ -324,7 +331,7 @@ SimulatedAdNetwork::SimulatedAdNetwork(engine::World& world, AdNetworkConfig con
     : world_(world), config_(std::move(config)), random_(config_.seed) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-    for (Ad* ad : live_) ad->Detach();
+    for (Ad* ad : live_) ad->Forget();
 }
 
 void SimulatedAdNetwork::Unregister(Ad* ad) {
@@ -369,7 +376,7 @@ AdSize SimulatedAdNetwork::PortraitAnchoredAdaptiveBannerAdSize(int widthDp) con
 
 std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string& unitId, AdSize size,
                                                                  AdPosition) {
-    float d = static_cast<float>(config_.pixelsPerDp);
+    float d = Services::GetDevice().Display().dpi / 160.0f;
     float w = size.width * d, h = size.height * d;
     engine::Vec2 screen = world_.ScreenSize();
     // Bottom centre of the render surface, in pixels from the top-left corner.
@@ -383,7 +390,7 @@ std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::stri
 
 std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string& unitId, AdSize size,
                                                                  int x, int y) {
-    float d = static_cast<float>(config_.pixelsPerDp);
+    float d = Services::GetDevice().Display().dpi / 160.0f;
     float w = size.width * d, h = size.height * d;
     float left = x * d, top = y * d;
     engine::Vec2 a = world_.ScreenToCanvas({left, top + h}), b = world_.ScreenToCanvas({left + w, top});
@@ -429,6 +436,12 @@ const void* SimulatedAdNetwork::ShowingAd() const {
 bool SimulatedAdNetwork::ShowingRewarded() const {
     for (Ad* ad : live_)
         if (ad->FullScreenUp() && dynamic_cast<SimRewarded*>(ad)) return true;
+    return false;
+}
+
+bool SimulatedAdNetwork::RewardEarned() const {
+    for (Ad* ad : live_)
+        if (auto* r = dynamic_cast<SimRewarded*>(ad); r && r->FullScreenUp() && r->Earned()) return true;
     return false;
 }
 

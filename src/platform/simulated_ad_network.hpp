@@ -22,7 +22,6 @@ struct AdNetworkConfig {
     double fill = 1.0;   // chance that a load succeeds, 0 to 1
     double delay = 0.5;  // seconds of real time a load takes
     std::set<std::string> failingUnits;
-    double pixelsPerDp = 3.0;  // the display's dpi / 160
     std::uint32_t seed = 2026;
 };
 
@@ -57,6 +56,7 @@ public:
     // RewardedAd, or nullptr), whether a banner is on screen, and the overlay's controls.
     const void* ShowingAd() const;
     bool ShowingRewarded() const;
+    bool RewardEarned() const;  // the rewarded video on screen has paid out
     bool BannerShown() const;
     // Presses the showing ad's close (or, for a rewarded video not yet earned, skip) control;
     // false when none is up.

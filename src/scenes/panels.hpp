@@ -6,5 +6,8 @@ namespace corvain::scenes {
 // Templates of the pop-up panels that PopupPanels places over a screen.
 engine::Prefab WarningPanelPrefab();
 engine::Prefab RatePanelPrefab();
+engine::Prefab ShopPanelPrefab();
+// The offline box, also packaged as the template "UI/NoInternetBox".
+engine::Prefab NoInternetBoxPrefab();
 
 }  // namespace corvain::scenes
