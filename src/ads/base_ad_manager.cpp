@@ -160,7 +160,11 @@ void BaseAdManager::StartInterstitialWithDelay() {
     }
 }
 
-bool BaseAdManager::IsInterstitialReadyToShow() const { return adInterval <= PacingNow() - lastAdsTime; }
+// The frame clock sums 1/60 s steps, so exactly 60 s may read a hair short; it still counts.
+bool BaseAdManager::IsInterstitialReadyToShow() const {
+    constexpr double kClockTolerance = 1e-6;
+    return adInterval <= PacingNow() - lastAdsTime + kClockTolerance;
+}
 
 void BaseAdManager::InitInterstitialVideo() {
     Retire(interstitialVideo);
