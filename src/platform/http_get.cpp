@@ -15,8 +15,29 @@ void GlobalInit() {
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-int Progress(void* state, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<HttpGet::State*>(state)->abort.load() ? 1 : 0;
+// Runs the transfer in steps of at most 50 ms, so a let-go handle stops it within one step.
+CURLcode Perform(CURL* curl, const HttpGet::State& state) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_FAILED_INIT;
+    curl_multi_add_handle(multi, curl);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running && !state.abort.load()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left))
+                if (message->msg == CURLMSG_DONE) result = message->data.result;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 void Run(std::shared_ptr<HttpGet::State> state, std::string url, long timeoutMs) {
@@ -35,10 +56,7 @@ void Run(std::shared_ptr<HttpGet::State> state, std::string url, long timeoutMs)
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);  // the body is not used
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state.get());
-        CURLcode code = curl_easy_perform(curl);
+        CURLcode code = Perform(curl, *state);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         state->status.store(status);
