@@ -315,20 +315,11 @@ void BaseAdManager::HandleOnUnifiedCentreButtonNativeAdLoaded(std::shared_ptr<pl
 }
 
 // A failed load leaves the slot as it was; there is no retry.
-void BaseAdManager::HandleNativeOnAdFailedToLoad(const std::string&) {
-    engine::Log::Info("native ad handler failed to load");
-}
-void BaseAdManager::HandleLevelMenuNativeOnAdFailedToLoad(const std::string&) {
-    engine::Log::Info("native ad handler failed to load");
-}
-void BaseAdManager::HandleBackButtonNativeOnAdFailedToLoad(const std::string&) {
-    engine::Log::Info("native ad handler failed to load");
-}
-void BaseAdManager::HandleNextButtonNativeOnAdFailedToLoad(const std::string&) {
-    engine::Log::Info("native ad handler failed to load");
-}
-void BaseAdManager::HandleCentreButtonNativeOnAdFailedToLoad(const std::string&) {
-    engine::Log::Info("native ad handler failed to load");
-}
+void BaseAdManager::LogNativeFailed() { engine::Log::Info("native ad handler failed to load"); }
+void BaseAdManager::HandleNativeOnAdFailedToLoad(const std::string&) { LogNativeFailed(); }
+void BaseAdManager::HandleLevelMenuNativeOnAdFailedToLoad(const std::string&) { LogNativeFailed(); }
+void BaseAdManager::HandleBackButtonNativeOnAdFailedToLoad(const std::string&) { LogNativeFailed(); }
+void BaseAdManager::HandleNextButtonNativeOnAdFailedToLoad(const std::string&) { LogNativeFailed(); }
+void BaseAdManager::HandleCentreButtonNativeOnAdFailedToLoad(const std::string&) { LogNativeFailed(); }
 
 }  // namespace corvain

@@ -104,6 +104,7 @@ private:
     engine::Sequence OnRewardedFinished();
     void RequestNative(const std::string& unitId, NativeHandler loaded, FailHandler failed);
     void HandleInterstitialClosed();
+    static void LogNativeFailed();
     // An ad object is never destroyed inside one of its own events: it waits for the next frame.
     template <class T>
     void Retire(std::unique_ptr<T>& ad) {

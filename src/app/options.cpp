@@ -26,6 +26,19 @@ std::optional<double> Number(const std::string& text) {
     return value;
 }
 
+// A row that reads a number within [low, high] into `field`.
+auto NumberIn(std::string name, double Options::*field, double low, double high, std::string what) {
+    return [=](Options& o, const std::string& v, std::string& error) {
+        auto n = Number(v);
+        if (!n || *n < low || *n > high) {
+            error = name + " needs " + what + ", not '" + v + "'";
+            return false;
+        }
+        o.*field = *n;
+        return true;
+    };
+}
+
 bool Flag(bool Options::*field, Options& o) {
     o.*field = true;
     return true;
@@ -78,26 +91,9 @@ const std::vector<OptionRow>& Table() {
         {"--notifications-unavailable", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
         {"--offline", "", [](Options& o, auto&, auto&) { return Flag(&Options::offline, o); }},
-        {"--ad-fill", "RATE",
-         [](Options& o, const std::string& v, std::string& error) {
-             auto rate = Number(v);
-             if (!rate || *rate < 0 || *rate > 1) {
-                 error = "--ad-fill needs a rate from 0 to 1, not '" + v + "'";
-                 return false;
-             }
-             o.adFill = *rate;
-             return true;
-         }},
+        {"--ad-fill", "RATE", NumberIn("--ad-fill", &Options::adFill, 0, 1, "a rate from 0 to 1")},
         {"--ad-delay", "SECONDS",
-         [](Options& o, const std::string& v, std::string& error) {
-             auto seconds = Number(v);
-             if (!seconds || *seconds < 0 || *seconds > 3600) {
-                 error = "--ad-delay needs a number of seconds from 0 to 3600, not '" + v + "'";
-                 return false;
-             }
-             o.adDelay = *seconds;
-             return true;
-         }},
+         NumberIn("--ad-delay", &Options::adDelay, 0, 3600, "a number of seconds from 0 to 3600")},
         {"--ad-fail-unit", "ID",
          [](Options& o, const std::string& v, auto&) { return o.adFailUnits.push_back(v), true; }},
     };

@@ -101,35 +101,54 @@ void Raise(const std::function<T>& f) {
     if (f) f();
 }
 
-// A full-screen test ad: shown over everything until its close control is pressed.
-class FullScreen {
-public:
-    engine::Ref<engine::Object> overlay;
-    double shownAt = 0;
-    bool Up() const { return static_cast<bool>(overlay); }
-    void Take(engine::World& world) {
-        if (engine::Object* o = overlay.Get()) world.DestroyNow(o);
-        overlay.Reset();
-    }
-};
-
 }  // namespace
 
-class SimInterstitial final : public InterstitialAd, public SimulatedAdNetwork::Ad {
+using MakeOverlayFn = std::function<engine::Object*(const std::string&, const std::string&)>;
+
+// A full-screen test ad: shown over everything until its close control is pressed.
+class SimFullScreenAd : public SimulatedAdNetwork::Ad {
 public:
-    SimInterstitial(SimulatedAdNetwork& n, std::string unit, engine::World& world,
-                    std::function<engine::Object*(const std::string&, const std::string&)> make)
+    SimFullScreenAd(SimulatedAdNetwork& n, std::string unit, engine::World& world, MakeOverlayFn make)
         : Ad(n, std::move(unit)), world_(world), make_(std::move(make)) {}
-    ~SimInterstitial() override { screen_.Take(world_); }
+    ~SimFullScreenAd() override { TakeDown(true); }
+    bool FullScreenUp() const override { return up_; }
+
+protected:
+    // The overlay for a loaded ad when nothing else covers the screen; nullptr otherwise. An ad
+    // is shown once: its owner loads a fresh one (or this one again).
+    engine::Object* PutUp(const std::string& name, const std::string& title) {
+        if (!loaded_ || !network_ || network_->ShowingAd()) return nullptr;
+        loaded_ = false;
+        up_ = true;
+        shownAt_ = world_.RealTime();
+        engine::Object* o = make_(name, title);
+        overlay_ = o;
+        return o;
+    }
+    // A press takes it down at the end of the frame, since the pressed control goes with it.
+    void TakeDown(bool now) {
+        up_ = false;
+        if (engine::Object* o = overlay_.Get()) now ? world_.DestroyNow(o) : world_.Destroy(o);
+        overlay_.Reset();
+    }
+    double shownAt_ = 0;
+
+private:
+    engine::World& world_;
+    MakeOverlayFn make_;
+    engine::Ref<engine::Object> overlay_;
+    bool up_ = false;
+};
+
+class SimInterstitial final : public InterstitialAd, public SimFullScreenAd {
+public:
+    using SimFullScreenAd::SimFullScreenAd;
 
     void LoadAd(const AdRequest&) override { StartLoad(); }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
-        if (!loaded_ || !network_ || network_->ShowingAd()) return;
-        loaded_ = false;  // an interstitial is shown once; the owner loads a fresh one
-        engine::Object* o = make_("adInterstitial", "Test Ad: interstitial");
-        screen_.overlay = o;
-        screen_.shownAt = world_.RealTime();
+        engine::Object* o = PutUp("adInterstitial", "Test Ad: interstitial");
+        if (!o) return;
         close_ = AddButton(o, "btnCloseAd", "Close test ad",
                            RectTransform::Box({1, 1}, {-200, -120}, {340, 120}), [this] { Close(); });
         close_->SetActive(false);
@@ -140,49 +159,39 @@ public:
         if (OnAdFailedToLoad) OnAdFailedToLoad(message);
     }
     void Showing(double now) override {
-        if (screen_.Up() && close_ && !close_->ActiveSelf() &&
-            now + 1e-9 >= screen_.shownAt + SimulatedAdNetwork::kInterstitialCloseAfter)
+        if (FullScreenUp() && close_ && !close_->ActiveSelf() &&
+            now + 1e-9 >= shownAt_ + SimulatedAdNetwork::kInterstitialCloseAfter)
             close_->SetActive(true);
     }
     bool PressClose() override {
-        if (!screen_.Up() || !close_ || !close_->ActiveSelf()) return false;
+        if (!FullScreenUp() || !close_ || !close_->ActiveSelf()) return false;
         Close();
         return true;
     }
     const void* Identity() const override { return static_cast<const InterstitialAd*>(this); }
-    bool FullScreenUp() const override { return screen_.Up(); }
 
 private:
     void Close() {
         close_ = nullptr;
-        screen_.Take(world_);
+        TakeDown(false);
         Raise(OnAdClosed);
     }
-    engine::World& world_;
-    std::function<engine::Object*(const std::string&, const std::string&)> make_;
-    FullScreen screen_;
     engine::Object* close_ = nullptr;
 };
 
-class SimRewarded final : public RewardedAd, public SimulatedAdNetwork::Ad {
+class SimRewarded final : public RewardedAd, public SimFullScreenAd {
 public:
-    SimRewarded(SimulatedAdNetwork& n, std::string unit, engine::World& world,
-                std::function<engine::Object*(const std::string&, const std::string&)> make)
-        : Ad(n, std::move(unit)), world_(world), make_(std::move(make)) {}
-    ~SimRewarded() override { screen_.Take(world_); }
+    using SimFullScreenAd::SimFullScreenAd;
 
     void LoadAd(const AdRequest&) override { StartLoad(); }
     bool IsLoaded() const override { return loaded_; }
     void Show() override {
-        if (!loaded_ || !network_ || network_->ShowingAd()) return;
-        loaded_ = false;
+        engine::Object* o = PutUp("adRewarded", "Test Ad: rewarded video");
+        if (!o) return;
         earned_ = false;
-        engine::Object* o = make_("adRewarded", "Test Ad: rewarded video");
-        screen_.overlay = o;
-        screen_.shownAt = world_.RealTime();
         countdown_ =
             AddLabel(o, "txtCountdown", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 160}), 60);
-        Count(screen_.shownAt);
+        Count(shownAt_);
         skip_ = AddButton(o, "btnSkipAd", "Skip (no reward)",
                           RectTransform::Box({1, 1}, {-220, -120}, {380, 120}), [this] { Close(); });
         close_ = AddButton(o, "btnCloseAd", "Close test ad",
@@ -193,9 +202,9 @@ public:
     void Loaded() override { Raise(OnAdLoaded); }
     void Failed(const std::string&) override {}
     void Showing(double now) override {
-        if (!screen_.Up() || earned_) return;
+        if (!FullScreenUp() || earned_) return;
         Count(now);
-        if (now + 1e-9 >= screen_.shownAt + SimulatedAdNetwork::kRewardedCountdown) {
+        if (now + 1e-9 >= shownAt_ + SimulatedAdNetwork::kRewardedCountdown) {
             earned_ = true;
             skip_->SetActive(false);
             close_->SetActive(true);
@@ -204,28 +213,24 @@ public:
         }
     }
     bool PressClose() override {
-        if (!screen_.Up()) return false;
+        if (!FullScreenUp()) return false;
         Close();
         return true;
     }
     const void* Identity() const override { return static_cast<const RewardedAd*>(this); }
-    bool FullScreenUp() const override { return screen_.Up(); }
     bool Earned() const { return earned_; }
 
 private:
     void Count(double now) {
-        double left = std::max(0.0, screen_.shownAt + SimulatedAdNetwork::kRewardedCountdown - now);
+        double left = std::max(0.0, shownAt_ + SimulatedAdNetwork::kRewardedCountdown - now);
         countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + " s";
     }
     void Close() {
         skip_ = close_ = nullptr;
         countdown_ = nullptr;
-        screen_.Take(world_);
+        TakeDown(false);
         Raise(OnAdClosed);
     }
-    engine::World& world_;
-    std::function<engine::Object*(const std::string&, const std::string&)> make_;
-    FullScreen screen_;
     engine::Object* skip_ = nullptr;
     engine::Object* close_ = nullptr;
     engine::Label* countdown_ = nullptr;
