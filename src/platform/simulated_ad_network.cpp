@@ -282,7 +282,10 @@ private:
             o->layout.pivot = {0, 0};
             o->layout.offsetMin = rect_.min;
             o->layout.offsetMax = rect_.max;
-            o->AddComponent<engine::Image>()->color = kAdBackdrop;
+            auto* strip = o->AddComponent<engine::Image>();
+            strip->color = kAdBackdrop;
+            // The case screen's layout keeps no room for the strip: taps on it reach the movement bar.
+            strip->blocksTaps = false;
             AddLabel(o, "Text", "Test Ad: banner", RectTransform::Stretch(), 36);
             strip_ = o;
         }

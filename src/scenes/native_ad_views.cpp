@@ -26,10 +26,16 @@ void BuildNativeView(engine::Object& slot, NativePlacementView& view, std::funct
     view.adHeadline->minSize = 18;
     view.adHeadline->maxSize = Theme::kSmall;
     view.adCallToAction = ui::MakeLabel(panel, "adCallToAction", "",
-                                        RectTransform::Box({1, 0}, {-80, 35}, {150, 56}), 28, Theme::kInk);
+                                        RectTransform::Box({1, 0}, {-62, 32}, {112, 48}), 24, Theme::kInk);
+    view.adCallToAction->bestFit = true;
+    view.adCallToAction->minSize = 14;
+    view.adCallToAction->maxSize = 24;
     // The scene's own text; only the general view overwrites it with the ad's advertiser.
     view.adAdvertiser = ui::MakeLabel(panel, "adAdvertiser", "Sponsored",
-                                      RectTransform::Box({0, 0}, {200, 35}, {150, 56}), 24, Theme::kMuted);
+                                      RectTransform::Box({0, 0}, {170, 32}, {96, 40}), 20, Theme::kMuted);
+    view.adAdvertiser->bestFit = true;
+    view.adAdvertiser->minSize = 12;
+    view.adAdvertiser->maxSize = 20;
     panel->SetActive(false);
     view.adNativePanel = panel;
 }
