@@ -116,6 +116,18 @@ TEST_F(AdService, AWrongAnswerInTheFirstMinuteShowsNoInterstitial) {
     EXPECT_EQ(Shown(), "none");
 }
 
+TEST_F(AdService, AWrongAnswerAMinuteAfterTheStartShowsTheInterstitialHalfASecondLater) {
+    store->SetInt("Current Level", 201);
+    Boot();
+    Seconds(60);
+    for (int i = 0; i < 4; ++i) Press("btnNext");
+    Press("option-1");
+    Seconds(0.4);
+    EXPECT_EQ(Shown(), "none");
+    Seconds(0.3);
+    EXPECT_EQ(Shown(), "interstitial");
+}
+
 struct QuitCase {
     const char* name;
     bool exitLoads, interstitialLoads;
