@@ -1,23 +1,80 @@
 #include "ads/ad_manager.hpp"
 
+#include <string>
+
+#include "ads/base_ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
+#include "points/points_reward.hpp"
 
 namespace corvain {
 
 engine::Slot<AdManager> AdManager::Instance;
 engine::StaticEvent<bool> AdManager::OnRewardedFinishedEvent;
 
+namespace {
+BaseAdManager* Engine() { return BaseAdManager::Instance.Get(); }
+}  // namespace
+
 void AdManager::OnCreate() { engine::RegisterService(this, Instance); }
-void AdManager::ShowBanner() { engine::Log::Info("ads: show banner"); }
-void AdManager::HideBanner() { engine::Log::Info("ads: hide banner"); }
-void AdManager::RequestInterstitialVideo() { engine::Log::Info("ads: request interstitial"); }
-void AdManager::ShowInterstitial() { engine::Log::Info("ads: show interstitial"); }
-void AdManager::RequestRewarded() { engine::Log::Info("ads: request rewarded"); }
-void AdManager::ShowRewarded() { engine::Log::Info("ads: show rewarded"); }
-void AdManager::RequestNativeAdBackButton() { engine::Log::Info("ads: request native back"); }
-void AdManager::RequestNativeAdCentreButton() { engine::Log::Info("ads: request native centre"); }
-void AdManager::RequestNativeAdNextButton() { engine::Log::Info("ads: request native next"); }
-void AdManager::RequestNativeAdLevelMenu() { engine::Log::Info("ads: request native level menu"); }
+
+void AdManager::ShowBanner() {
+    if (BaseAdManager* e = Engine()) e->ShowBanner();
+}
+void AdManager::HideBanner() {
+    if (BaseAdManager* e = Engine()) e->HideBanner();
+}
+bool AdManager::isInterstitialAvailable() const {
+    BaseAdManager* e = Engine();
+    return e && e->isInterstitialAvailable();
+}
+void AdManager::ShowInterstitial() {
+    if (BaseAdManager* e = Engine()) e->ShowInterstitial();
+}
+void AdManager::ShowInterstitialVideo() {
+    if (BaseAdManager* e = Engine()) e->ShowInterstitialVideo();
+}
+void AdManager::RequestInterstitialVideo() {
+    if (BaseAdManager* e = Engine()) e->RequestInterstitialVideo();
+}
+bool AdManager::isRewardedAvailable() const {
+    BaseAdManager* e = Engine();
+    return e && e->isRewardedAvailable();
+}
+void AdManager::ShowRewarded() {
+    if (BaseAdManager* e = Engine()) e->ShowRewarded();
+}
+void AdManager::RequestRewarded() {
+    if (BaseAdManager* e = Engine()) e->RequestRewarded();
+}
+
+void AdManager::ShowRewardedUnlockLevel(int episodeNumber) {
+    engine::Log::Info("unlock " + std::to_string(episodeNumber));
+    episodeToUnlock = episodeNumber;
+    ShowRewarded();
+}
+
+void AdManager::OnRewardedFinished(bool isCompleted) {
+    PayPoints(kRewardPoints);
+    if (OnRewardedFinishedEvent.HasSubscribers()) OnRewardedFinishedEvent.Raise(isCompleted);
+}
+
+void AdManager::OnInterstitialFinished(bool) {}
+
+void AdManager::RequestNativeAd() {
+    if (BaseAdManager* e = Engine()) e->RequestNativeAd();
+}
+void AdManager::RequestNativeAdLevelMenu() {
+    if (BaseAdManager* e = Engine()) e->RequestLevelMenuNativeAd();
+}
+void AdManager::RequestNativeAdBackButton() {
+    if (BaseAdManager* e = Engine()) e->RequestBackButtonNativeAd();
+}
+void AdManager::RequestNativeAdNextButton() {
+    if (BaseAdManager* e = Engine()) e->RequestNextButtonNativeAd();
+}
+void AdManager::RequestNativeAdCentreButton() {
+    if (BaseAdManager* e = Engine()) e->RequestCentreButtonNativeAd();
+}
 
 }  // namespace corvain

@@ -6,23 +6,33 @@
 
 namespace corvain {
 
-// The ad facade every screen calls. Until the ad service is placed in a scene its slot stays
-// empty and every call site skips it; these bodies only say what was asked.
+// The ad facade every screen calls. It forwards to BaseAdManager and owns the rewarded payout:
+// 2 points through the points ledger, then OnRewardedFinishedEvent(true). Lives for the whole run.
 class AdManager : public engine::Component {
 public:
     static engine::Slot<AdManager> Instance;
     static engine::StaticEvent<bool> OnRewardedFinishedEvent;
+    static constexpr int kRewardPoints = 2;
+
+    int episodeToUnlock = 0;
 
     void ShowBanner();
     void HideBanner();
-    void RequestInterstitialVideo();
+    bool isInterstitialAvailable() const;
     void ShowInterstitial();
-    void RequestRewarded();
+    void ShowInterstitialVideo();
+    void RequestInterstitialVideo();
+    bool isRewardedAvailable() const;
     void ShowRewarded();
-    void RequestNativeAdBackButton();
-    void RequestNativeAdCentreButton();
-    void RequestNativeAdNextButton();
+    void RequestRewarded();
+    void ShowRewardedUnlockLevel(int episodeNumber);
+    void OnRewardedFinished(bool isCompleted);
+    void OnInterstitialFinished(bool isCompleted);
+    void RequestNativeAd();
     void RequestNativeAdLevelMenu();
+    void RequestNativeAdBackButton();
+    void RequestNativeAdNextButton();
+    void RequestNativeAdCentreButton();
 
 protected:
     void OnCreate() override;

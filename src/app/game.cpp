@@ -13,6 +13,7 @@ Game::Registration::Registration(Game& game) : game_(game) {
     platform::Services::SetClock(&game_.clock_);
     platform::Services::SetNotifications(&game_.notifications_);
     platform::Services::SetSaveFiles(&game_.saveFiles_);
+    platform::Services::SetAds(&game_.ads_);
 }
 
 Game::Registration::~Registration() {
@@ -20,6 +21,7 @@ Game::Registration::~Registration() {
     platform::Services::Release(&game_.clock_);
     platform::Services::Release(&game_.notifications_);
     platform::Services::Release(&game_.saveFiles_);
+    platform::Services::Release(&game_.ads_);
 }
 
 Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& dataDir)
@@ -27,8 +29,11 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
       localisation_(*store_),
       clock_([this] { return world_.RealTime(); }, 0.0),
       notifications_(clock_, dataDir),
-      saveFiles_(dataDir) {
+      saveFiles_(dataDir),
+      ads_(world_) {
     scenes::RegisterAll(world_);
+    // The ad network's events first, so what they write is committed with the same frame.
+    commits_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
     for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
         commits_.push_back(event->Subscribe([this] { store_->Commit(); }));
 }

@@ -11,6 +11,7 @@
 #include "platform/local_clock.hpp"
 #include "platform/localisation_package.hpp"
 #include "platform/settings_store.hpp"
+#include "platform/simulated_ad_network.hpp"
 
 namespace corvain {
 
@@ -35,6 +36,7 @@ public:
     platform::LocalClock& Clock() { return clock_; }
     platform::FileLocalNotifications& Notifications() { return notifications_; }
     platform::FileSavePackage& SaveFiles() { return saveFiles_; }
+    platform::SimulatedAdNetwork& Ads() { return ads_; }
 
     // The app leaves for the background for `seconds` of real time, then returns.
     void Background(double seconds);
@@ -61,6 +63,8 @@ private:
     platform::LocalClock clock_;
     platform::FileLocalNotifications notifications_;
     platform::FileSavePackage saveFiles_;
+    // Holds the world by reference only; ticked at the end of every frame.
+    platform::SimulatedAdNetwork ads_;
     Registration registration_{*this};
     engine::World world_;
     std::vector<engine::Subscription> commits_;

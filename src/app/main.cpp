@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
     if (!options->now.empty()) game.Clock().SetLocal(*platform::LocalClock::Parse(options->now));
     game.Notifications().openedFromNotification = options->openedFromReminder;
     game.Notifications().unavailable = options->notificationsUnavailable;
+    game.Device().reachable = !options->offline;
+    game.Ads().Config().fill = options->adFill;
+    game.Ads().Config().delay = options->adDelay;
+    game.Ads().Config().failingUnits.insert(options->adFailUnits.begin(), options->adFailUnits.end());
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);

@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,26 @@ struct OptionRow {
     const char* value;
     std::function<bool(Options&, const std::string&, std::string&)> apply;
 };
+
+std::optional<double> Number(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A row that reads a number within [low, high] into `field`.
+auto NumberIn(std::string name, double Options::*field, double low, double high, std::string what) {
+    return [=](Options& o, const std::string& v, std::string& error) {
+        auto n = Number(v);
+        if (!n || *n < low || *n > high) {
+            error = name + " needs " + what + ", not '" + v + "'";
+            return false;
+        }
+        o.*field = *n;
+        return true;
+    };
+}
 
 bool Flag(bool Options::*field, Options& o) {
     o.*field = true;
@@ -69,6 +90,12 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
+        {"--offline", "", [](Options& o, auto&, auto&) { return Flag(&Options::offline, o); }},
+        {"--ad-fill", "RATE", NumberIn("--ad-fill", &Options::adFill, 0, 1, "a rate from 0 to 1")},
+        {"--ad-delay", "SECONDS",
+         NumberIn("--ad-delay", &Options::adDelay, 0, 3600, "a number of seconds from 0 to 3600")},
+        {"--ad-fail-unit", "ID",
+         [](Options& o, const std::string& v, auto&) { return o.adFailUnits.push_back(v), true; }},
     };
     return rows;
 }

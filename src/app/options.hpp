@@ -21,6 +21,10 @@ struct Options {
     bool listNotifications = false;
     bool openedFromReminder = false;
     bool notificationsUnavailable = false;
+    bool offline = false;
+    double adFill = 1.0;
+    double adDelay = 0.5;
+    std::vector<std::string> adFailUnits;
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.

@@ -1,5 +1,6 @@
 #include "app/script_runner.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ads/base_ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/ui.hpp"
 
@@ -150,6 +152,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"screenshot", "FILE.png", &ScriptRunner::Screenshot},
         {"expect-color", "X Y RRGGBB", &ScriptRunner::ExpectColor},
         {"clock", "set|advance VALUE", &ScriptRunner::ClockCommand},
+        {"ad", "close|wait-reward", &ScriptRunner::AdCommand},
+        {"expect-ad", "interstitial|exit|rewarded|banner|none", &ScriptRunner::ExpectAd},
+        {"offline", "on|off", &ScriptRunner::Offline},
+        {"expect-opened", "ADDRESS", &ScriptRunner::ExpectOpened},
         {"quit", "", &ScriptRunner::Quit},
     };
     return commands;
@@ -352,6 +358,72 @@ std::optional<std::string> ScriptRunner::ExpectColor(const Args& a) {
 std::optional<std::string> ScriptRunner::Quit(const Args&) {
     quit_ = true;
     return std::nullopt;
+}
+
+}  // namespace corvain
+
+namespace corvain {
+
+namespace {
+// What the player sees of the ads: the full-screen test ad on top, else the banner, else none.
+std::string AdOnScreen(platform::SimulatedAdNetwork& ads) {
+    if (const void* shown = ads.ShowingAd()) {
+        if (ads.ShowingRewarded()) return "rewarded";
+        BaseAdManager* engine = BaseAdManager::Instance.Get();
+        bool exit = engine && engine->interstitialVideo &&
+                    shown == static_cast<const void*>(engine->interstitialVideo.get());
+        return exit ? "exit" : "interstitial";
+    }
+    return ads.BannerShown() ? "banner" : "none";
+}
+}  // namespace
+
+std::optional<std::string> ScriptRunner::AdCommand(const Args& a) {
+    platform::SimulatedAdNetwork& ads = game_.Ads();
+    if (a[0] == "close") {
+        if (!ads.PressClose()) return "no test ad with its close control up; on screen: " + AdOnScreen(ads);
+        Frames(1);
+        return std::nullopt;
+    }
+    if (a[0] == "wait-reward") {
+        if (!ads.ShowingRewarded()) return "no rewarded video on screen; on screen: " + AdOnScreen(ads);
+        long limit = std::lround((platform::SimulatedAdNetwork::kRewardedCountdown + 1) / Game::kFrame);
+        for (long i = 0; i < limit && !ads.RewardEarned(); ++i) Frames(1);
+        if (!ads.RewardEarned()) return "the rewarded video did not pay out";
+        return std::nullopt;
+    }
+    return "ad takes close or wait-reward, not " + a[0];
+}
+
+std::optional<std::string> ScriptRunner::ExpectAd(const Args& a) {
+    static const std::vector<std::string> kinds = {"interstitial", "exit", "rewarded", "banner", "none"};
+    if (std::find(kinds.begin(), kinds.end(), a[0]) == kinds.end())
+        return "expect-ad takes interstitial, exit, rewarded, banner or none, not " + a[0];
+    std::string shown = AdOnScreen(game_.Ads());
+    if (shown == a[0]) return std::nullopt;
+    return "on screen: " + shown;
+}
+
+std::optional<std::string> ScriptRunner::Offline(const Args& a) {
+    if (a[0] != "on" && a[0] != "off") return "offline takes on or off, not " + a[0];
+    platform::LocalDevice& device = game_.Device();
+    device.followMachine = false;
+    device.reachable = a[0] == "off";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectOpened(const Args& a) {
+    const std::vector<std::string>& opened = game_.Device().opened;
+    for (std::size_t i = openedCursor_; i < opened.size(); ++i) {
+        if (opened[i] == a[0]) {
+            openedCursor_ = i + 1;
+            return std::nullopt;
+        }
+    }
+    std::string seen;
+    for (std::size_t i = openedCursor_; i < opened.size(); ++i) seen += "\n    " + opened[i];
+    return "no such address opened since the previous expect-opened; opened:" +
+           (seen.empty() ? " none" : seen);
 }
 
 }  // namespace corvain

@@ -57,6 +57,10 @@ private:
     std::optional<std::string> Screenshot(const Args& a);
     std::optional<std::string> ExpectColor(const Args& a);
     std::optional<std::string> Quit(const Args&);
+    std::optional<std::string> AdCommand(const Args& a);
+    std::optional<std::string> ExpectAd(const Args& a);
+    std::optional<std::string> Offline(const Args& a);
+    std::optional<std::string> ExpectOpened(const Args& a);
     engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
 
@@ -64,6 +68,7 @@ private:
     Frontend& frontend_;
     // The lines since the previous expect-log, from what the log still held when the run began.
     engine::LogCapture log_{true};
+    std::size_t openedCursor_ = 0;
     bool quit_ = false;
 };
 

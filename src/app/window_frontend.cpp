@@ -56,6 +56,13 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Game& game, const Options& 
     auto backend = engine::sdl::Backend::Open(game.World(), config, error);
     if (!backend) return nullptr;
     game.World().SetAudioDevice(engine::sdl::MixerAudioDevice::Open());
+    // The window is the display: its size, at a density that makes it 360 dp wide. Addresses go
+    // to the desktop, and reachability follows the machine unless --offline holds it off.
+    platform::LocalDevice& device = game.Device();
+    engine::Vec2 screen = game.World().ScreenSize();
+    device.display = {screen.x, screen.y, 160.0f * screen.x / 360.0f};
+    device.openOnDesktop = true;
+    device.followMachine = !options.offline;
     return std::unique_ptr<WindowFrontend>(
         new WindowFrontend(std::make_unique<Impl>(Impl{game, std::move(backend), {}, {}})));
 }

@@ -289,6 +289,13 @@ void World::EnterForeground() {
     SetFocus(true);
 }
 
+const Prefab* World::LoadTemplate(const std::string& path) const {
+    auto found = templates_.find(path);
+    if (found != templates_.end()) return &found->second;
+    Log::Error("no template at " + path);
+    return nullptr;
+}
+
 void World::PassRealTime(double seconds) { realTime_ += seconds; }
 
 void World::RunQuit() {

@@ -66,6 +66,11 @@ public:
     void LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return activeScene_; }
 
+    // Templates packaged with the app, loaded by path (such as "UI/NoInternetBox"). An unknown
+    // path logs an error and gives nullptr.
+    void RegisterTemplate(const std::string& path, Prefab prefab) { templates_[path] = std::move(prefab); }
+    const Prefab* LoadTemplate(const std::string& path) const;
+
     // Frame loop. A frame: posted calls, input and presses, starts, every-frame hooks, timed
     // work, then deferred destroys, the scene load and the frame-end hooks.
     void StepFrame(double dt);
@@ -167,6 +172,7 @@ private:
         SceneCheck check;
     };
     std::map<std::string, SceneEntry> scenes_;
+    std::map<std::string, Prefab> templates_;
     std::string activeScene_;
     std::string pendingScene_;
 

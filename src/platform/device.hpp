@@ -1,33 +1,59 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/http_get.hpp"
+
 namespace platform {
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// The physical display: its full size in pixels and its dots per inch.
+struct DisplayMetrics {
+    float width = 1080;
+    float height = 1920;
+    float dpi = 480;
+};
+
 // What the phone itself offers the game: its language, the app's id, opening an address in the
-// browser or another app, and whether the network is reachable.
+// browser or another app, its display, whether the network is reachable, and HTTP GET.
 class Device {
 public:
     virtual ~Device() = default;
     virtual std::string LanguageName() const = 0;
     virtual std::string PackageId() const = 0;
     virtual void OpenAddress(const std::string& address) = 0;
-    virtual bool NetworkReachable() const = 0;
+    virtual NetworkReachability Reachability() const = 0;
+    bool NetworkReachable() const { return Reachability() != NetworkReachability::NotReachable; }
+    virtual DisplayMetrics Display() const = 0;
+    virtual std::shared_ptr<HttpGet> Get(const std::string& url, double timeoutSeconds) = 0;
 };
 
-// Our stand-in: the language from the environment, addresses recorded and logged (the front end
-// may hand them to the desktop), reachability set by the runner.
+// Our stand-in. Addresses are recorded and logged; with openOnDesktop (the window back-end) the
+// desktop is also asked to open them. Reachability is what the runner sets, or with
+// followMachine the machine's own network state (a non-loopback interface up with an address).
 class LocalDevice : public Device {
 public:
     std::string language = "English";
     std::string packageId = "com.corvain.detective";
     bool reachable = true;
+    bool followMachine = false;
+    bool openOnDesktop = false;
+    DisplayMetrics display;
     std::vector<std::string> opened;
 
     std::string LanguageName() const override { return language; }
     std::string PackageId() const override { return packageId; }
     void OpenAddress(const std::string& address) override;
-    bool NetworkReachable() const override { return reachable; }
+    NetworkReachability Reachability() const override;
+    DisplayMetrics Display() const override { return display; }
+    std::shared_ptr<HttpGet> Get(const std::string& url, double timeoutSeconds) override {
+        return HttpGet::Start(url, timeoutSeconds);
+    }
+
+    static bool MachineHasNetwork();
 };
 
 }  // namespace platform

@@ -11,7 +11,9 @@ public:
     std::string LanguageName() const override { return "English"; }
     std::string PackageId() const override { return ""; }
     void OpenAddress(const std::string&) override {}
-    bool NetworkReachable() const override { return false; }
+    NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
+    DisplayMetrics Display() const override { return {}; }
+    std::shared_ptr<HttpGet> Get(const std::string&, double) override { return HttpGet::Failed(); }
 };
 
 }  // namespace platform

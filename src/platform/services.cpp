@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "platform/file_local_notifications.hpp"
 #include "platform/file_save_package.hpp"
+#include "platform/null_ads_sdk.hpp"
 #include "platform/null_device.hpp"
 #include "platform/null_store.hpp"
 
@@ -49,6 +50,8 @@ struct Registry {
     LocalClock nullClock{nullptr};
     FileLocalNotifications nullNotifications{nullClock, ""};
     FileSavePackage nullSaveFiles{""};
+    Entry<AdsSdk> ads;
+    NullAdsSdk nullAds;
 };
 Registry& Get() {
     static Registry registry;
@@ -68,6 +71,9 @@ LocalNotifications& Services::Notifications() {
 SaveFilePackage& Services::SaveFiles() {
     return Get().saveFiles.Get(Get().nullSaveFiles, "save-file package");
 }
+AdsSdk& Services::Ads() { return Get().ads.Get(Get().nullAds, "ads SDK"); }
+void Services::SetAds(AdsSdk* ads) { Get().ads.Set(ads); }
+void Services::Release(const AdsSdk* ads) { Get().ads.Release(ads); }
 void Services::SetClock(LocalClock* clock) { Get().clock.Set(clock); }
 void Services::SetNotifications(LocalNotifications* notifications) { Get().notifications.Set(notifications); }
 void Services::SetSaveFiles(SaveFilePackage* files) { Get().saveFiles.Set(files); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ads_sdk.hpp"
 #include "platform/device.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/local_notifications.hpp"
@@ -21,6 +22,7 @@ public:
     static LocalClock& Clock();
     static LocalNotifications& Notifications();
     static SaveFilePackage& SaveFiles();
+    static AdsSdk& Ads();
 
     static void SetStore(SettingsStore* store);
     static void SetDevice(Device* device);
@@ -28,6 +30,7 @@ public:
     static void SetClock(LocalClock* clock);
     static void SetNotifications(LocalNotifications* notifications);
     static void SetSaveFiles(SaveFilePackage* files);
+    static void SetAds(AdsSdk* ads);
 
     // Empties each slot that still holds one of these (a game ending takes its parts along,
     // and leaves alone what a newer game registered).
@@ -35,6 +38,7 @@ public:
     static void Release(const LocalClock* clock);
     static void Release(const LocalNotifications* notifications);
     static void Release(const SaveFilePackage* files);
+    static void Release(const AdsSdk* ads);
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "scenes/case_furniture.hpp"
 
+#include "ads/native_back_button.hpp"
+#include "ads/native_centre_button.hpp"
+#include "ads/native_next_button.hpp"
 #include "caseplay/movement_script.hpp"
 #include "points/header_script.hpp"
+#include "scenes/native_ad_views.hpp"
 #include "scenes/ui_kit.hpp"
 
 namespace corvain::scenes {
@@ -10,39 +14,40 @@ using engine::RectTransform;
 using ui::Theme;
 
 engine::Prefab MovementBarPrefab() {
-    return {"movementBar", [](engine::Object& root) {
-                root.layout = RectTransform::Stretch();
-                root.layout.anchorMax = {1, 0};
-                root.layout.offsetMax = {0, 300};
-                auto* bar = root.AddComponent<MovementScript>();
-                auto button = [&](const char* name, const char* text, float x, float width,
-                                  engine::Color color, void (MovementScript::*action)(),
-                                  engine::Color textColor = Theme::kLight) {
-                    return &ui::MakeButton(
-                                &root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
-                                color, [bar, action] { (bar->*action)(); }, textColor)
-                                ->GetObject();
-                };
-                bar->backButton = button("btnBack", "Back", -330, 340, Theme::kButton, &MovementScript::Back);
-                bar->nextButton =
-                    button("btnNext", "Next", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
-                bar->showAnswerButton = button("btnShowAnswer", "Show answer (-1)", -250, 480, Theme::kButton,
-                                               &MovementScript::Answer);
-                bar->tryAgainButton = button("btnTryAgain", "Try again", 250, 480, Theme::kAccent,
-                                             &MovementScript::TryAgain, Theme::kInk);
-                bar->showAnswerButton->SetActive(false);
-                bar->tryAgainButton->SetActive(false);
-                // Native ad slots: empty until the ad service fills them.
-                auto slot = [&](const char* name, float x, bool shown) {
-                    engine::Object* o = root.GetWorld().CreateObject(name, &root);
-                    o->layout = RectTransform::Box({0.5f, 0}, {x, 150}, {340, 150});
-                    o->SetActive(shown);
-                    return o;
-                };
-                bar->greedyGameBack = slot("nativeBack", -330, true);
-                bar->greedyGameCentre = slot("nativeCentre", 0, false);
-                bar->greedyGameNext = slot("nativeNext", 330, false);
-            }};
+    return {
+        "movementBar", [](engine::Object& root) {
+            root.layout = RectTransform::Stretch();
+            root.layout.anchorMax = {1, 0};
+            root.layout.offsetMax = {0, 300};
+            auto* bar = root.AddComponent<MovementScript>();
+            auto button = [&](const char* name, const char* text, float x, float width, engine::Color color,
+                              void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
+                return &ui::MakeButton(
+                            &root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
+                            [bar, action] { (bar->*action)(); }, textColor)
+                            ->GetObject();
+            };
+            bar->backButton = button("btnBack", "Back", -330, 340, Theme::kButton, &MovementScript::Back);
+            bar->nextButton =
+                button("btnNext", "Next", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
+            bar->showAnswerButton = button("btnShowAnswer", "Show answer (-1)", -250, 480, Theme::kButton,
+                                           &MovementScript::Answer);
+            bar->tryAgainButton = button("btnTryAgain", "Try again", 250, 480, Theme::kAccent,
+                                         &MovementScript::TryAgain, Theme::kInk);
+            bar->showAnswerButton->SetActive(false);
+            bar->tryAgainButton->SetActive(false);
+            // Native ad slots: a cross-promotion button until the ad service delivers an ad.
+            auto slot = [&]<class View>(const char* name, float x, bool shown) {
+                engine::Object* o = root.GetWorld().CreateObject(name, &root);
+                o->layout = RectTransform::Box({0.5f, 0}, {x, 150}, {340, 150});
+                BuildNativeView(*o, *o->AddComponent<View>(), [bar] { bar->DownloadPexmoor(); });
+                o->SetActive(shown);
+                return o;
+            };
+            bar->greedyGameBack = slot.template operator()<NativeBackButton>("nativeBack", -330, true);
+            bar->greedyGameCentre = slot.template operator()<NativeCentreButton>("nativeCentre", 0, false);
+            bar->greedyGameNext = slot.template operator()<NativeNextButton>("nativeNext", 330, false);
+        }};
 }
 
 engine::Prefab HeaderPrefab() {

@@ -3,6 +3,8 @@
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
 #include "flow/save_notice.hpp"
+#include "net/no_internet_box.hpp"
+#include "points/shop_menu_controller.hpp"
 #include "points/warning_panel.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
@@ -42,6 +44,52 @@ engine::Prefab WarningPanelPrefab() {
                            Theme::kButton, [panel] { panel->OpenShopPanel(); });
             ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
                            Theme::kButton, [panel] { panel->Close(); });
+        }};
+}
+
+engine::Prefab ShopPanelPrefab() {
+    return {
+        "shopPanel", [](engine::Object& root) {
+            auto* shop = root.AddComponent<ShopMenuController>();
+            shop->shopMenuPanel = &root;
+            engine::Object* card = ModalCard(root, 1000);
+            ui::MakeLabel(card, "title", "Detective shop",
+                          RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
+            ui::MakeLabel(card, "message", "Earn points for the cases ahead.",
+                          RectTransform::Box({0.5f, 1}, {0, -250}, {780, 120}), Theme::kBody, Theme::kInk);
+            ui::MakeButton(
+                card, "btnWatchVideo", "Watch a video (+2)",
+                RectTransform::Box({0.5f, 0}, {0, 560}, {720, 130}), Theme::kAccent,
+                [shop] { shop->WatchAD(); }, Theme::kInk);
+            shop->instaFollowButton = &ui::MakeButton(card, "btnFollow", "Follow us (+2)",
+                                                      RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
+                                                      Theme::kButton, [shop] { shop->FollowInsta(); })
+                                           ->GetObject();
+            engine::Object* badge =
+                ui::MakePanel(card, "followedBadge", RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
+                              Theme::kRight, Theme::kRadius);
+            ui::MakeLabel(badge, "Text", "Followed - thank you!", RectTransform::Stretch(),
+                          Theme::kButtonText, Theme::kLight);
+            badge->SetActive(false);
+            shop->followedinsta = badge;
+            ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 170}, {500, 120}),
+                           Theme::kButton, [shop] { shop->CloseShopMenu(); });
+        }};
+}
+
+engine::Prefab NoInternetBoxPrefab() {
+    return {
+        "noInternetBox", [](engine::Object& root) {
+            auto* box = root.AddComponent<NoInternetBox>();
+            engine::Object* card = ModalCard(root, 700);
+            ui::MakeLabel(card, "title", "No internet connection",
+                          RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
+            ui::MakeLabel(card, "message",
+                          "The case files need a connection. This closes by itself once you are back online.",
+                          RectTransform::Box({0.5f, 1}, {0, -300}, {780, 200}), Theme::kBody, Theme::kInk);
+            ui::MakeButton(
+                card, "btnRetry", "Retry", RectTransform::Box({0.5f, 0}, {0, 150}, {500, 130}),
+                Theme::kAccent, [box] { box->OnRetry(); }, Theme::kInk);
         }};
 }
 

@@ -3,12 +3,16 @@
 #include <memory>
 #include <optional>
 
+#include "ads/ad_manager.hpp"
+#include "ads/base_ad_manager.hpp"
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
+#include "net/network_checker.hpp"
+#include "net/no_internet_box.hpp"
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
@@ -27,6 +31,7 @@ using state::GameState;
 using ui::Theme;
 
 void RegisterAll(engine::World& world) {
+    world.RegisterTemplate(NoInternetBox::kTemplate, NoInternetBoxPrefab());
     world.RegisterScene(state::SceneCatalogue::kBoot, BuildBoot);
     world.RegisterScene(state::SceneCatalogue::kMainMenu, BuildMainMenu);
     world.RegisterScene(state::SceneCatalogue::kLevelMenu, BuildLevelMenu);
@@ -55,6 +60,12 @@ void AddServices(engine::World& world) {
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
     panels->warningPanel = WarningPanelPrefab();
     panels->ratePanel = RatePanelPrefab();
+    panels->shopMenuPanel = ShopPanelPrefab();
+
+    world.CreateObject("AdManager")->AddComponent<AdManager>();
+    world.CreateObject("BaseAdManager")->AddComponent<BaseAdManager>();
+    world.CreateObject("NetworkChecker")->AddComponent<NetworkChecker>()->noInternetPopup =
+        NoInternetBoxPrefab();
 }
 
 namespace {

@@ -127,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"children", "expect-children Canvas 99", 1, "children"},
         Failure{"bad_number", "wait soon", 1, "not a number of seconds"},
         Failure{"bad_type", "set points float 1", 1, "int or string"},
-        Failure{"screenshot_headless", "screenshot shot.png", 1, "window back-end"}),
+        Failure{"screenshot_headless", "screenshot shot.png", 1, "window back-end"},
+        Failure{"ad_close_nothing", "ad close", 1, "no test ad with its close control up; on screen: none"},
+        Failure{"ad_reward_nothing", "ad wait-reward", 1, "no rewarded video on screen"},
+        Failure{"ad_word", "ad skip", 1, "close or wait-reward"},
+        Failure{"expect_ad", "expect-ad banner", 1, "on screen: none"},
+        Failure{"expect_ad_kind", "expect-ad popup", 1, "interstitial, exit, rewarded, banner or none"},
+        Failure{"offline_word", "offline maybe", 1, "on or off"},
+        Failure{"expect_opened", "expect-opened https://example.com/", 1, "opened: none"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {
@@ -144,6 +151,12 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
         {{"--size", "wide"}, false},
         {{"--data-dir"}, false},
         {{"--colour"}, false},
+        {{"--offline", "--ad-fill", "0.25", "--ad-delay", "2", "--ad-fail-unit", "a", "--ad-fail-unit", "b"},
+         true},
+        {{"--ad-fill", "1.5"}, false},
+        {{"--ad-fill", "most"}, false},
+        {{"--ad-delay", "-1"}, false},
+        {{"--ad-fail-unit"}, false},
     };
     for (const Parsed& row : table) {
         std::vector<char*> argv{const_cast<char*>("corvain")};
@@ -163,6 +176,16 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->dataDir, DefaultDataDir());
+    EXPECT_FALSE(options->offline);
+    EXPECT_DOUBLE_EQ(options->adFill, 1.0);
+    EXPECT_DOUBLE_EQ(options->adDelay, 0.5);
+
+    std::vector<char*> ads{const_cast<char*>("corvain"), const_cast<char*>("--ad-fail-unit"),
+                           const_cast<char*>("x"), const_cast<char*>("--ad-fail-unit"),
+                           const_cast<char*>("y")};
+    auto repeated = ParseOptions(5, ads.data(), error);
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->adFailUnits, (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(GameOptions, TheDataFolderFollowsXdgThenHome) {

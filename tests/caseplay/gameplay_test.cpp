@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_manager.hpp"
+#include "ads/base_ad_manager.hpp"
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/ui.hpp"
 #include "points/header_script.hpp"
@@ -9,8 +10,7 @@
 namespace corvain::testing {
 namespace {
 
-// A case screen reached through the boot screen, with the ad facade present so its requests
-// show in the log.
+// A case screen reached through the boot screen; the ad service comes with every screen.
 class CaseScreen : public GameFixture {
 protected:
     void SetUp() override {
@@ -21,7 +21,6 @@ protected:
     }
     void Start(int n) {
         game->Start();
-        world().CreateObject("AdManager")->AddComponent<AdManager>();
         OpenCase(n);
     }
     GameplayController& Game() { return *GameplayController::instance.Get(); }
@@ -66,8 +65,11 @@ TEST_F(CaseScreen, TheControlsAndNativeSlotsFollowThePage) {
     Press("btnBack");
     Press("btnBack");
     expect("back to the first page", {false, true, true, false, false});
-    EXPECT_TRUE(Logged("ads: request native centre"));
-    EXPECT_TRUE(Logged("ads: request native next"));
+    // The middle and last pages asked for their slots' ads; with their views hidden they wait.
+    Seconds(1);
+    BaseAdManager& ads = *BaseAdManager::Instance.Get();
+    EXPECT_TRUE(ads.nativeCentreLoaded);
+    EXPECT_TRUE(ads.nativeNextLoaded);
 }
 
 // The page operations are offered to scene bindings too, which may call them past either end.
@@ -87,8 +89,7 @@ TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
     Start(203);
     EXPECT_EQ(store->GetInt("LastPlayedLevel"), 203);
     EXPECT_EQ(Text("txt-Progress"), "203");
-    EXPECT_TRUE(Logged("ads: show banner"));
-    EXPECT_TRUE(Logged("ads: request native back"));
+    EXPECT_TRUE(Logged("native ad request"));
 
     engine::Object* text = world().Find("page-1")->FindChild("text");
     EXPECT_EQ(text->layout.anchorMin, (engine::Vec2{0, 0.5f}));
@@ -189,9 +190,10 @@ TEST_F(CaseScreen, WrongThenTryAgainThenRightCountsAsOwnAnswerWithNoInterstitial
     EXPECT_EQ(Key("Episode 201 result"), 1);
     EXPECT_EQ(Key("Total Completed levels"), 1);
     Seconds(1);
-    int before = CountLogged("ads: show interstitial");
+    int before = CountLogged("admob interstitial requested");
     Press("btnContinue");
-    EXPECT_EQ(CountLogged("ads: show interstitial"), before);
+    Seconds(0.5);
+    EXPECT_EQ(CountLogged("admob interstitial requested"), before);
     Frames(1);
     EXPECT_EQ(world().ActiveSceneName(), "Episode2");
 }
@@ -202,9 +204,10 @@ TEST_F(CaseScreen, ContinuingWithoutAWrongAnswerAsksForAnInterstitial) {
     Press("option-2");
     Seconds(1);
     Press("btnContinue");
-    EXPECT_TRUE(Logged("ads: show interstitial"));
     EXPECT_TRUE(Logged("current level201"));
-    EXPECT_TRUE(Logged("ads: hide banner"));
+    // Nothing was loaded yet, so the show request starts a load.
+    Seconds(0.2);
+    EXPECT_TRUE(Logged("admob interstitial requested"));
 }
 
 TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
@@ -330,7 +333,8 @@ TEST_F(CaseScreen, TheBackKeyOpensTheEpisodeList) {
     world().GetInput().PressBackKey();
     Frames(1);
     EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
-    EXPECT_TRUE(Logged("ads: request native level menu"));
+    Seconds(1);
+    EXPECT_TRUE(BaseAdManager::Instance->nativeLevelMenuLoaded) << "the episode list's ad was asked for";
 }
 
 // A reveal followed at once by leaving the screen must still cost its point.

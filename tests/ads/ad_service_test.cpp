@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ads/ad_manager.hpp"
+#include "ads/base_ad_manager.hpp"
+#include "support/game_fixture.hpp"
+
+namespace corvain::testing {
+namespace {
+
+// The ad service on the boot screen's services, over the simulated network (0.5 s loads).
+class AdService : public GameFixture {
+protected:
+    void StartOnMenu() {
+        store->SetInt("Episode 201 unlock", 1);
+        Open("MainMenu");  // brings the services; the ad service starts on this frame
+        started = world().GameTime();
+    }
+    // Waits until the ad objects exist and have loaded (they are made 2 s after the start).
+    void UntilLoaded() { Seconds(2.0 - (world().GameTime() - started) + 0.6); }
+    AdManager& Ads() { return *AdManager::Instance.Get(); }
+    BaseAdManager& Engine() { return *BaseAdManager::Instance.Get(); }
+    platform::SimulatedAdNetwork& Network() { return game->Ads(); }
+    // What the player sees: the full-screen test ad on top, else nothing.
+    std::string Shown() {
+        const void* ad = Network().ShowingAd();
+        if (!ad) return "none";
+        if (Network().ShowingRewarded()) return "rewarded";
+        return ad == static_cast<const void*>(Engine().interstitialVideo.get()) ? "exit" : "interstitial";
+    }
+    void ShowInterstitialNow() {
+        Ads().ShowInterstitial();
+        Seconds(0.1);
+        Frames(1);
+    }
+    void CloseAd() {
+        Seconds(SimulatedClose());
+        ASSERT_TRUE(Network().PressClose());
+        Frames(1);
+    }
+    static double SimulatedClose() { return platform::SimulatedAdNetwork::kInterstitialCloseAfter; }
+
+    double started = 0;
+};
+
+TEST_F(AdService, StartsUpInTwoStepsOfOneSecondAndLoadsEveryAd) {
+    StartOnMenu();
+    Seconds(0.9);
+    EXPECT_EQ(Network().Initialisations(), 0);
+    Seconds(0.2);
+    EXPECT_EQ(Network().Initialisations(), 1);
+    EXPECT_FALSE(Engine().interstitial);
+    Seconds(1.0);
+    EXPECT_TRUE(Engine().interstitial);
+    EXPECT_TRUE(Engine().bannerView);
+    EXPECT_FALSE(Ads().isInterstitialAvailable()) << "still loading";
+    Seconds(0.6);
+    EXPECT_TRUE(Ads().isInterstitialAvailable());
+    EXPECT_TRUE(Ads().isRewardedAvailable()) << "3 points at most 7: preloaded";
+    EXPECT_TRUE(Logged("HandleAdLoaded event received"));
+    EXPECT_TRUE(Logged("Ad Height: 162, width: 1080"));
+    EXPECT_FALSE(Network().BannerShown()) << "hidden until a screen asks";
+    Ads().ShowBanner();
+    EXPECT_TRUE(Network().BannerShown());
+    Ads().HideBanner();
+    EXPECT_FALSE(Network().BannerShown());
+}
+
+TEST_F(AdService, PacingCountsSixtySecondsFromTheStartThenFromTheLastShownInterstitial) {
+    StartOnMenu();
+    Seconds(59);
+    EXPECT_FALSE(Engine().IsInterstitialReadyToShow()) << "59 s after the start";
+    Seconds(1);
+    EXPECT_TRUE(Engine().IsInterstitialReadyToShow()) << "60 s counts as ready";
+    ShowInterstitialNow();
+    EXPECT_EQ(Shown(), "interstitial");
+    EXPECT_FALSE(Engine().IsInterstitialReadyToShow());
+    CloseAd();
+    EXPECT_TRUE(Logged("admob interstitial requested")) << "the next one loads at once";
+    Seconds(0.6);
+    // The unpaced callers (the case-solved panel, the next case) do not wait for the interval.
+    ShowInterstitialNow();
+    EXPECT_EQ(Shown(), "interstitial");
+    CloseAd();
+    Seconds(58.5);
+    EXPECT_FALSE(Engine().IsInterstitialReadyToShow());
+    Seconds(1.5);
+    EXPECT_TRUE(Engine().IsInterstitialReadyToShow());
+}
+
+TEST_F(AdService, AShowRequestWithNothingLoadedShowsNothingAndStartsALoad) {
+    Network().Config().failingUnits = {"corvain-interstitial"};
+    StartOnMenu();
+    UntilLoaded();
+    EXPECT_FALSE(Ads().isInterstitialAvailable());
+    double paced = BaseAdManager::lastAdsTime;
+    Network().Config().failingUnits.clear();
+    ShowInterstitialNow();
+    EXPECT_EQ(Shown(), "none");
+    EXPECT_DOUBLE_EQ(BaseAdManager::lastAdsTime, paced) << "nothing shown, the pacing clock stays";
+    Seconds(0.6);
+    ShowInterstitialNow();
+    EXPECT_EQ(Shown(), "interstitial");
+}
+
+TEST_F(AdService, AWrongAnswerInTheFirstMinuteShowsNoInterstitial) {
+    store->SetInt("Current Level", 201);
+    Boot();
+    Seconds(3);
+    ASSERT_TRUE(Ads().isInterstitialAvailable());
+    for (int i = 0; i < 4; ++i) Press("btnNext");
+    Press("option-1");
+    Seconds(0.7);
+    EXPECT_EQ(Shown(), "none");
+}
+
+TEST_F(AdService, AWrongAnswerAMinuteAfterTheStartShowsTheInterstitialHalfASecondLater) {
+    store->SetInt("Current Level", 201);
+    Boot();
+    Seconds(60);
+    for (int i = 0; i < 4; ++i) Press("btnNext");
+    Press("option-1");
+    Seconds(0.4);
+    EXPECT_EQ(Shown(), "none");
+    Seconds(0.3);
+    EXPECT_EQ(Shown(), "interstitial");
+}
+
+struct QuitCase {
+    const char* name;
+    bool exitLoads, interstitialLoads;
+    const char* shown;  // at once after the quit is confirmed
+    bool endsAtOnce;    // before anything is closed
+    bool endsWhenClosed;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
+class QuitAd : public AdService, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitAd, TheAppEndsWhenTheAdShownAtQuitClosesOrAtOnceWithNone) {
+    const QuitCase& c = GetParam();
+    StartOnMenu();
+    Engine().interstitialVideoAdUnitId_google = "corvain-exit";
+    if (!c.exitLoads) Network().Config().failingUnits.insert("corvain-exit");
+    if (!c.interstitialLoads) Network().Config().failingUnits.insert("corvain-interstitial");
+    Ads().RequestInterstitialVideo();
+    UntilLoaded();
+    EXPECT_EQ(Logged("HandleFailedToReceiveAd event received with message: "), !c.exitLoads);
+    double paced = BaseAdManager::lastAdsTime;
+    Ads().ShowInterstitialVideo();
+    Frames(1);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(world().QuitRequested(), c.endsAtOnce);
+    if (std::string(c.shown) != "none") {
+        Seconds(0.5);
+        EXPECT_FALSE(world().QuitRequested()) << "the ad is still up";
+        CloseAd();
+        EXPECT_EQ(world().QuitRequested(), c.endsWhenClosed);
+    }
+    EXPECT_DOUBLE_EQ(BaseAdManager::lastAdsTime, paced) << "an ad at quit is not paced";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuitAd,
+                         ::testing::Values(QuitCase{"exit_ad", true, true, "exit", false, true},
+                                           QuitCase{"only_interstitial", false, true, "interstitial", false,
+                                                    true},
+                                           QuitCase{"neither", false, false, "none", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AdService, EightPointsAtStartMeanNoPreloadAndTheFirstPressOnlyStartsALoad) {
+    store->SetInt("points", 8);
+    StartOnMenu();
+    UntilLoaded();
+    EXPECT_FALSE(Ads().isRewardedAvailable());
+    Ads().ShowRewarded();
+    EXPECT_TRUE(Logged("start rewarded"));
+    Seconds(0.1);
+    Frames(1);
+    EXPECT_TRUE(Logged("rewarded not loaded"));
+    EXPECT_EQ(Shown(), "none");
+    Seconds(0.6);
+    Ads().ShowRewarded();
+    Seconds(0.1);
+    Frames(1);
+    EXPECT_EQ(Shown(), "rewarded");
+}
+
+// Counts the rewarded event's raises while subscribed.
+struct RewardWatch {
+    int raised = 0;
+    engine::Subscription subscription = AdManager::OnRewardedFinishedEvent.Subscribe(
+        [this](bool completed) { raised += completed ? 1 : 100; });
+};
+
+TEST_F(AdService, ARewardedVideoWatchedToItsEndPaysTwoPointsOnceAndRaisesTheEvent) {
+    store->SetInt("points", 3);
+    StartOnMenu();
+    UntilLoaded();
+    RewardWatch watch;
+    Ads().ShowRewardedUnlockLevel(231);
+    EXPECT_TRUE(Logged("unlock 231"));
+    EXPECT_EQ(Ads().episodeToUnlock, 231);
+    Seconds(0.1);
+    Frames(1);
+    ASSERT_EQ(Shown(), "rewarded");
+    Seconds(platform::SimulatedAdNetwork::kRewardedCountdown);
+    ASSERT_TRUE(Network().RewardEarned());
+    Seconds(0.15);
+    EXPECT_EQ(watch.raised, 1);
+    ASSERT_TRUE(Network().PressClose());
+    Seconds(1.0);
+    EXPECT_EQ(store->GetInt("points"), 5) << "2 points, a second after the payout";
+    EXPECT_EQ(CountLogged("add points 2"), 1) << "no header here: the ledger writes it once";
+    Seconds(0.6);
+    EXPECT_TRUE(Ads().isRewardedAvailable()) << "loaded again after closing";
+}
+
+TEST_F(AdService, ClosingARewardedVideoEarlyPaysNothingAndLoadsItAgain) {
+    store->SetInt("points", 3);
+    StartOnMenu();
+    UntilLoaded();
+    RewardWatch watch;
+    Ads().ShowRewarded();
+    Seconds(0.1);
+    Frames(1);
+    ASSERT_EQ(Shown(), "rewarded");
+    Seconds(4);
+    ASSERT_TRUE(Network().PressClose()) << "the skip control is up before the reward";
+    Frames(1);
+    EXPECT_EQ(Shown(), "none");
+    Seconds(2);
+    EXPECT_EQ(store->GetInt("points"), 3);
+    EXPECT_EQ(watch.raised, 0);
+    EXPECT_FALSE(Logged("add points"));
+    EXPECT_TRUE(Ads().isRewardedAvailable());
+}
+
+TEST_F(AdService, TheBannerTakesTheBottomPositionOnlyWhenTheRenderHeightIsTheDisplays) {
+    StartOnMenu();
+    game->Device().display = {1080, 2400, 480};  // a taller display than the render surface
+    UntilLoaded();
+    Ads().ShowBanner();
+    engine::Object* strip = world().Find("adBanner");
+    ASSERT_NE(strip, nullptr);
+    // y = (1920 + 2400) / 3 = 1440 dp from the top, so the strip lies below the visible canvas;
+    // x = ((1080 - 1080) / 3) / 2 = 0.
+    EXPECT_LT(strip->WorldRect().max.y, 0);
+    EXPECT_NEAR(strip->WorldRect().min.x, 0, 0.5);
+    game->Device().display = {1080, 1920, 480};
+    Engine().InitBanner();
+    Seconds(0.6);
+    Ads().ShowBanner();
+    strip = world().Find("adBanner");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NEAR(strip->WorldRect().min.y, 0, 0.5) << "at the bottom";
+    EXPECT_NEAR(strip->WorldRect().max.y, 162, 0.5);
+}
+
+}  // namespace
+}  // namespace corvain::testing
