@@ -6,6 +6,9 @@
 #include "engine/fixed_step.hpp"
 #include "engine/world.hpp"
 #include "platform/device.hpp"
+#include "platform/file_local_notifications.hpp"
+#include "platform/file_save_package.hpp"
+#include "platform/local_clock.hpp"
 #include "platform/localisation_package.hpp"
 #include "platform/settings_store.hpp"
 
@@ -17,8 +20,9 @@ class Game {
 public:
     static constexpr double kFrame = engine::FixedStep::kStep;
 
-    // Takes the store to use (the SQLite file, or an in-memory one in tests).
-    explicit Game(std::unique_ptr<platform::SettingsStore> store);
+    // Takes the store to use (the SQLite file, or an in-memory one in tests) and the data
+    // folder the other stand-ins keep their files in (empty: in memory).
+    explicit Game(std::unique_ptr<platform::SettingsStore> store, const std::string& dataDir = "");
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -28,6 +32,9 @@ public:
     platform::SettingsStore& Store() { return *store_; }
     platform::LocalDevice& Device() { return device_; }
     platform::LocalisationPackage& Localisation() { return localisation_; }
+    platform::LocalClock& Clock() { return clock_; }
+    platform::FileLocalNotifications& Notifications() { return notifications_; }
+    platform::FileSavePackage& SaveFiles() { return saveFiles_; }
 
     // The app leaves for the background for `seconds` of real time, then returns.
     void Background(double seconds);
@@ -50,6 +57,10 @@ private:
     std::unique_ptr<platform::SettingsStore> store_;
     platform::LocalDevice device_;
     platform::LocalisationPackage localisation_;
+    // Follows the world's real time, which starts at 0; asked only once the world exists.
+    platform::LocalClock clock_;
+    platform::FileLocalNotifications notifications_;
+    platform::FileSavePackage saveFiles_;
     Registration registration_{*this};
     engine::World world_;
     std::vector<engine::Subscription> commits_;

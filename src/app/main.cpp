@@ -11,6 +11,8 @@
 #include "app/window_frontend.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
+#include "platform/file_local_notifications.hpp"
+#include "platform/local_clock.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_dump.hpp"
 
@@ -48,6 +50,14 @@ int main(int argc, char** argv) {
         std::cerr << "corvain: cannot write the log in " << options->dataDir << "\n";
     engine::Resources::SetRoot(AssetsFolder(*options));
 
+    if (options->listNotifications) {
+        platform::LocalClock clock([] { return 0.0; });
+        if (!options->now.empty()) clock.SetLocal(*platform::LocalClock::Parse(options->now));
+        platform::FileLocalNotifications notifications(clock, options->dataDir);
+        notifications.unavailable = options->notificationsUnavailable;
+        std::cout << notifications.Listing();
+        return 0;
+    }
     if (options->dumpStore) {
         platform::SqliteStore store(options->dataDir);
         std::cout << platform::DumpStore(store);
@@ -67,7 +77,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    corvain::Game game(std::make_unique<platform::SqliteStore>(options->dataDir));
+    corvain::Game game(std::make_unique<platform::SqliteStore>(options->dataDir), options->dataDir);
+    if (!options->now.empty()) game.Clock().SetLocal(*platform::LocalClock::Parse(options->now));
+    game.Notifications().openedFromNotification = options->openedFromReminder;
+    game.Notifications().unavailable = options->notificationsUnavailable;
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);

@@ -1,13 +1,94 @@
 #include "app/options.hpp"
 
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
+#include "platform/local_clock.hpp"
+
 namespace corvain {
+namespace {
+
+// One row per option: its name, the word it takes (empty: none) and what it sets. The usage
+// text and the parser both read this table.
+struct OptionRow {
+    const char* name;
+    const char* value;
+    std::function<bool(Options&, const std::string&, std::string&)> apply;
+};
+
+bool Flag(bool Options::*field, Options& o) {
+    o.*field = true;
+    return true;
+}
+
+const std::vector<OptionRow>& Table() {
+    static const std::vector<OptionRow> rows = {
+        {"--headless", "", [](Options& o, auto&, auto&) { return Flag(&Options::headless, o); }},
+        {"--data-dir", "DIR", [](Options& o, const std::string& v, auto&) { return o.dataDir = v, true; }},
+        {"--script", "FILE", [](Options& o, const std::string& v, auto&) { return o.script = v, true; }},
+        {"--frames", "N",
+         [](Options& o, const std::string& v, std::string& error) {
+             char* end = nullptr;
+             long n = std::strtol(v.c_str(), &end, 10);
+             if (v.empty() || *end != '\0' || n < 0) {
+                 error = "--frames needs a whole number, not '" + v + "'";
+                 return false;
+             }
+             o.frames = n;
+             return true;
+         }},
+        {"--verbose", "", [](Options& o, auto&, auto&) { return Flag(&Options::verbose, o); }},
+        {"--dump-store", "", [](Options& o, auto&, auto&) { return Flag(&Options::dumpStore, o); }},
+        {"--fullscreen", "", [](Options& o, auto&, auto&) { return Flag(&Options::fullscreen, o); }},
+        {"--size", "WxH",
+         [](Options& o, const std::string& v, std::string& error) {
+             int w = 0, h = 0;
+             if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100) {
+                 error = "--size needs WIDTHxHEIGHT, for example 540x960";
+                 return false;
+             }
+             o.width = w;
+             o.height = h;
+             return true;
+         }},
+        {"--assets", "DIR", [](Options& o, const std::string& v, auto&) { return o.assets = v, true; }},
+        {"--now", "\"YYYY-MM-DD HH:MM:SS\"",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!platform::LocalClock::Parse(v)) {
+                 error = "--now needs a local date and time \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
+                 return false;
+             }
+             o.now = v;
+             return true;
+         }},
+        {"--notifications", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::listNotifications, o); }},
+        {"--opened-from-reminder", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
+        {"--notifications-unavailable", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
+    };
+    return rows;
+}
+
+}  // namespace
 
 std::string Usage() {
-    return "usage: corvain [--headless] [--data-dir DIR] [--script FILE] [--frames N] [--verbose]\n"
-           "               [--dump-store] [--fullscreen] [--size WxH] [--assets DIR]\n";
+    std::string text = "usage: corvain";
+    std::size_t column = text.size();
+    for (const OptionRow& row : Table()) {
+        std::string word =
+            std::string(" [") + row.name + (*row.value ? std::string(" ") + row.value : "") + "]";
+        if (column + word.size() > 100) {
+            text += "\n              ";
+            column = 14;
+        }
+        text += word;
+        column += word.size();
+    }
+    return text + "\n";
 }
 
 std::string DefaultDataDir() {
@@ -21,56 +102,35 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(a) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--dump-store") {
-            o.dumpStore = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--data-dir" || a == "--script" || a == "--assets" || a == "--frames" ||
-                   a == "--size") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            if (a == "--data-dir") o.dataDir = v;
-            if (a == "--script") o.script = v;
-            if (a == "--assets") o.assets = v;
-            if (a == "--frames") {
-                char* end = nullptr;
-                long n = std::strtol(v, &end, 10);
-                if (*v == '\0' || *end != '\0' || n < 0) {
-                    error = "--frames needs a whole number, not '" + std::string(v) + "'";
-                    return std::nullopt;
-                }
-                o.frames = n;
-            }
-            if (a == "--size") {
-                int w = 0, h = 0;
-                if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 100 || h < 100) {
-                    error = "--size needs WIDTHxHEIGHT, for example 540x960";
-                    return std::nullopt;
-                }
-                o.width = w;
-                o.height = h;
-            }
-        } else if (a == "--help" || a == "-h") {
+        if (a == "--help" || a == "-h") {
             error = "";
             return std::nullopt;
-        } else {
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : Table())
+            if (a == r.name) row = &r;
+        if (!row) {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }
+        std::string value;
+        if (*row->value) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (!row->apply(o, value, error)) return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
+}
+
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const OptionRow& row : Table()) names.push_back(row.name);
+    return names;
 }
 
 }  // namespace corvain

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvain {
 
@@ -16,11 +17,17 @@ struct Options {
     std::optional<long> frames;
     int width = 540;
     int height = 960;
+    std::string now;  // the local clock's start, "YYYY-MM-DD HH:MM:SS"; empty: the machine's time
+    bool listNotifications = false;
+    bool openedFromReminder = false;
+    bool notificationsUnavailable = false;
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 std::string Usage();
+// Every option's name, in the order of the usage text (the README's table is checked against it).
+std::vector<std::string> OptionNames();
 // $XDG_DATA_HOME/corvain, else ~/.local/share/corvain.
 std::string DefaultDataDir();
 

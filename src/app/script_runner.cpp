@@ -149,6 +149,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-children", "NAME N", &ScriptRunner::ExpectChildren},
         {"screenshot", "FILE.png", &ScriptRunner::Screenshot},
         {"expect-color", "X Y RRGGBB", &ScriptRunner::ExpectColor},
+        {"clock", "set|advance VALUE", &ScriptRunner::ClockCommand},
         {"quit", "", &ScriptRunner::Quit},
     };
     return commands;
@@ -179,6 +180,22 @@ std::optional<std::string> ScriptRunner::Wait(const Args& a) {
     long frames = std::lround(*seconds / Game::kFrame);
     Frames(frames);
     return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ClockCommand(const Args& a) {
+    if (a[0] == "set") {
+        auto local = platform::LocalClock::Parse(a[1]);
+        if (!local) return "not a local date and time \"YYYY-MM-DD HH:MM:SS\": " + a[1];
+        game_.Clock().SetLocal(*local);
+        return std::nullopt;
+    }
+    if (a[0] == "advance") {
+        auto seconds = ParseSeconds(a[1]);
+        if (!seconds) return "not a number of seconds: " + a[1];
+        game_.Clock().Advance(*seconds);
+        return std::nullopt;
+    }
+    return "clock takes set or advance, not " + a[0];
 }
 
 std::optional<std::string> ScriptRunner::FramesCommand(const Args& a) {

@@ -44,6 +44,7 @@ private:
     std::optional<std::string> Tap(const Args& a);
     std::optional<std::string> Key(const Args& a);
     std::optional<std::string> Background(const Args& a);
+    std::optional<std::string> ClockCommand(const Args& a);
     std::optional<std::string> Set(const Args& a);
     std::optional<std::string> Delete(const Args& a);
     std::optional<std::string> ExpectScene(const Args& a);

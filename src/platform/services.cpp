@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "engine/log.hpp"
+#include "platform/file_local_notifications.hpp"
+#include "platform/file_save_package.hpp"
 #include "platform/null_device.hpp"
 #include "platform/null_store.hpp"
 
@@ -40,6 +42,13 @@ struct Registry {
     NullStore nullStore;
     NullDevice nullDevice;
     LocalisationPackage nullLocalisation{nullStore};
+    Entry<LocalClock> clock;
+    Entry<LocalNotifications> notifications;
+    Entry<SaveFilePackage> saveFiles;
+    // The machine's time, and notifications and save files kept in memory only.
+    LocalClock nullClock{nullptr};
+    FileLocalNotifications nullNotifications{nullClock, ""};
+    FileSavePackage nullSaveFiles{""};
 };
 Registry& Get() {
     static Registry registry;
@@ -52,6 +61,16 @@ Device& Services::GetDevice() { return Get().device.Get(Get().nullDevice, "devic
 LocalisationPackage& Services::Localisation() {
     return Get().localisation.Get(Get().nullLocalisation, "localisation package");
 }
+LocalClock& Services::Clock() { return Get().clock.Get(Get().nullClock, "local clock"); }
+LocalNotifications& Services::Notifications() {
+    return Get().notifications.Get(Get().nullNotifications, "local notification service");
+}
+SaveFilePackage& Services::SaveFiles() {
+    return Get().saveFiles.Get(Get().nullSaveFiles, "save-file package");
+}
+void Services::SetClock(LocalClock* clock) { Get().clock.Set(clock); }
+void Services::SetNotifications(LocalNotifications* notifications) { Get().notifications.Set(notifications); }
+void Services::SetSaveFiles(SaveFilePackage* files) { Get().saveFiles.Set(files); }
 void Services::SetStore(SettingsStore* store) { Get().store.Set(store); }
 void Services::SetDevice(Device* device) { Get().device.Set(device); }
 void Services::SetLocalisation(LocalisationPackage* package) { Get().localisation.Set(package); }
@@ -61,5 +80,10 @@ void Services::Release(const SettingsStore* store, const Device* device, const L
     Get().device.Release(device);
     Get().localisation.Release(package);
 }
+void Services::Release(const LocalClock* clock) { Get().clock.Release(clock); }
+void Services::Release(const LocalNotifications* notifications) {
+    Get().notifications.Release(notifications);
+}
+void Services::Release(const SaveFilePackage* files) { Get().saveFiles.Release(files); }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/device.hpp"
+#include "platform/local_clock.hpp"
+#include "platform/local_notifications.hpp"
 #include "platform/localisation_package.hpp"
+#include "platform/save_file_package.hpp"
 #include "platform/settings_store.hpp"
 
 namespace platform {
@@ -15,14 +18,23 @@ public:
     static SettingsStore& Store();
     static Device& GetDevice();
     static LocalisationPackage& Localisation();
+    static LocalClock& Clock();
+    static LocalNotifications& Notifications();
+    static SaveFilePackage& SaveFiles();
 
     static void SetStore(SettingsStore* store);
     static void SetDevice(Device* device);
     static void SetLocalisation(LocalisationPackage* package);
+    static void SetClock(LocalClock* clock);
+    static void SetNotifications(LocalNotifications* notifications);
+    static void SetSaveFiles(SaveFilePackage* files);
 
     // Empties each slot that still holds one of these (a game ending takes its parts along,
     // and leaves alone what a newer game registered).
     static void Release(const SettingsStore* store, const Device* device, const LocalisationPackage* package);
+    static void Release(const LocalClock* clock);
+    static void Release(const LocalNotifications* notifications);
+    static void Release(const SaveFilePackage* files);
 };
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
+#include "reengagement/session_manager.hpp"
+#include "reengagement/tesselin_mobile_notification.hpp"
 #include "scenes/case_scene.hpp"
 #include "scenes/panels.hpp"
 #include "scenes/ui_kit.hpp"
@@ -94,6 +96,9 @@ void BuildBoot(engine::World& world) {
                       Theme::kAccent, 28);
     }
 
+    // Made once per launch and kept, so a launch counts one session however often screens change.
+    world.CreateObject("SessionManager")->AddComponent<SessionManager>();
+
     auto* boot = world.CreateObject("BootstrapController")->AddComponent<BootstrapController>();
     // The first case: with any other start the fresh-install branch would re-seed every start.
     boot->startLevel = GameState::kFirstCase;
@@ -105,6 +110,8 @@ void BuildMainMenu(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "Detective Corvain", "Main menu");
+    // The reminders are re-planned once per visit of the menu: the screen a returning player sees.
+    world.CreateObject("ReminderScheduler")->AddComponent<commonFunctionality::TesselinMobileNotification>();
     ui::MakeButton(
         canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
         [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);

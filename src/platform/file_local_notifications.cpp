@@ -1,0 +1,165 @@
+#include "platform/file_local_notifications.hpp"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/log.hpp"
+#include "platform/safe_files.hpp"
+
+namespace platform {
+
+const char* StatusName(NotificationStatus status) {
+    switch (status) {
+        case NotificationStatus::Unavailable:
+            return "unavailable";
+        case NotificationStatus::Unknown:
+            return "unknown";
+        case NotificationStatus::Scheduled:
+            return "scheduled";
+        case NotificationStatus::Delivered:
+            return "delivered";
+    }
+    return "unknown";
+}
+
+FileLocalNotifications::FileLocalNotifications(const LocalClock& clock, std::string folder) : clock_(clock) {
+    if (!folder.empty()) path_ = folder + "/" + kFileName;
+    Load();
+}
+
+void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    channels_[channel.id] = channel;
+    Save();
+}
+
+int FileLocalNotifications::Send(const LocalNotification& notification, const std::string& channelId) {
+    Entry entry;
+    entry.id = ++lastId_;
+    entry.channel = channelId;
+    entry.notification = notification;
+    entries_.push_back(entry);
+    Save();
+    return entry.id;
+}
+
+NotificationStatus FileLocalNotifications::LiveStatus(const Entry& entry) const {
+    if (entry.cleared) return NotificationStatus::Unknown;
+    return entry.notification.fireTime > clock_.NowUtc() ? NotificationStatus::Scheduled
+                                                         : NotificationStatus::Delivered;
+}
+
+NotificationStatus FileLocalNotifications::Status(int id) const {
+    if (unavailable) return NotificationStatus::Unavailable;
+    for (const Entry& e : entries_)
+        if (e.id == id) return LiveStatus(e);
+    return NotificationStatus::Unknown;
+}
+
+void FileLocalNotifications::Cancel(int id) {
+    for (Entry& e : entries_)
+        if (e.id == id && LiveStatus(e) == NotificationStatus::Scheduled) e.cleared = true;
+    Save();
+}
+
+void FileLocalNotifications::CancelAllDisplayed() {
+    for (Entry& e : entries_)
+        if (LiveStatus(e) == NotificationStatus::Delivered) e.cleared = true;
+    Save();
+}
+
+void FileLocalNotifications::CancelAllScheduled() {
+    for (Entry& e : entries_)
+        if (LiveStatus(e) == NotificationStatus::Scheduled) e.cleared = true;
+    Save();
+}
+
+std::vector<FileLocalNotifications::Entry> FileLocalNotifications::Pending() const {
+    std::vector<Entry> pending;
+    for (const Entry& e : entries_)
+        if (!e.cleared) pending.push_back(e);
+    return pending;
+}
+
+std::string FileLocalNotifications::Listing() const {
+    std::ostringstream out;
+    for (const Entry& e : Pending()) {
+        NotificationStatus status = unavailable ? NotificationStatus::Unavailable : LiveStatus(e);
+        out << e.id << "\t" << e.channel << "\t" << e.notification.title << "\t" << e.notification.text
+            << "\t" << LocalClock::Format(LocalClock::ToLocal(e.notification.fireTime)) << "\t"
+            << e.notification.largeIcon << "\t" << StatusName(status) << "\n";
+    }
+    return out.str();
+}
+
+void FileLocalNotifications::Load() {
+    if (path_.empty()) return;
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
+    if (parsed.status == pugi::status_file_not_found) return;
+    pugi::xml_node root = doc.child("notifications");
+    if (!parsed || !root) {
+        std::string error, aside = AsideName(path_);
+        if (MoveAside(path_, aside, error))
+            engine::Log::Error("notifications: " + path_ + " is unreadable, moved aside to " + aside);
+        else
+            engine::Log::Error("notifications: " + path_ +
+                               " is unreadable and cannot be moved aside: " + error);
+        return;
+    }
+    lastId_ = root.attribute("lastId").as_int(0);
+    for (pugi::xml_node c : root.children("channel")) {
+        NotificationChannel ch;
+        ch.id = c.attribute("id").value();
+        ch.name = c.attribute("name").value();
+        ch.description = c.attribute("description").value();
+        ch.importance = c.attribute("importance").as_int();
+        ch.lockScreenVisibility = c.attribute("lockScreenVisibility").as_int();
+        channels_[ch.id] = ch;
+    }
+    for (pugi::xml_node n : root.children("notification")) {
+        Entry e;
+        e.id = n.attribute("id").as_int();
+        e.channel = n.attribute("channel").value();
+        e.notification.title = n.attribute("title").value();
+        e.notification.text = n.attribute("text").value();
+        e.notification.smallIcon = n.attribute("smallIcon").value();
+        e.notification.largeIcon = n.attribute("largeIcon").value();
+        e.notification.fireTime = n.attribute("fireTime").as_llong();
+        if (e.id > lastId_) lastId_ = e.id;
+        entries_.push_back(e);
+    }
+}
+
+void FileLocalNotifications::Save() const {
+    if (path_.empty()) return;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("notifications");
+    root.append_attribute("lastId") = lastId_;
+    for (const auto& [id, ch] : channels_) {
+        pugi::xml_node c = root.append_child("channel");
+        c.append_attribute("id") = ch.id.c_str();
+        c.append_attribute("name") = ch.name.c_str();
+        c.append_attribute("description") = ch.description.c_str();
+        c.append_attribute("importance") = ch.importance;
+        c.append_attribute("lockScreenVisibility") = ch.lockScreenVisibility;
+    }
+    // Cleared ones are gone for good; only the identifier counter remembers them.
+    for (const Entry& e : entries_) {
+        if (e.cleared) continue;
+        pugi::xml_node n = root.append_child("notification");
+        n.append_attribute("id") = e.id;
+        n.append_attribute("channel") = e.channel.c_str();
+        n.append_attribute("title") = e.notification.title.c_str();
+        n.append_attribute("text") = e.notification.text.c_str();
+        n.append_attribute("smallIcon") = e.notification.smallIcon.c_str();
+        n.append_attribute("largeIcon") = e.notification.largeIcon.c_str();
+        n.append_attribute("fireTime") = static_cast<long long>(e.notification.fireTime);
+    }
+    std::ostringstream text;
+    doc.save(text);
+    std::string error;
+    if (!WriteFileAtomically(path_, text.str(), error))
+        engine::Log::Error("notifications: cannot write " + path_ + ": " + error);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Replaces `path` with `bytes` so that a crash at any moment leaves the old file or the new one,
+// never a torn one: a temporary file in the same folder, synced, renamed over, folder synced.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+// A name beside `path` ("<path>.corrupt-YYYYMMDD-HHMMSS", numbered when taken) that neither the
+// file nor any of its side files (suffixes) would overwrite.
+std::string AsideName(const std::string& path, const std::vector<std::string>& sideSuffixes = {});
+
+// Moves a damaged file aside. The main file must move or nothing does; side files follow it on
+// a best-effort basis.
+bool MoveAside(const std::string& path, const std::string& aside, std::string& error,
+               const std::vector<std::string>& sideSuffixes = {});
+
+}  // namespace platform
