@@ -418,7 +418,6 @@ std::optional<std::string> ScriptRunner::TouchDown(const Args& a) {
     if (!id || !x || !y) return "touch down needs a finger id and two coordinates";
     if (fingers_.contains(static_cast<int>(*id))) return "finger " + a[1] + " is already down";
     Finger(Frontend::FingerAction::Down, static_cast<int>(*id), {float(*x), float(*y)});
-    Frames(1);
     return std::nullopt;
 }
 
@@ -428,7 +427,6 @@ std::optional<std::string> ScriptRunner::TouchMove(const Args& a) {
     if (!id || !x || !y) return "touch move needs a finger id and two coordinates";
     if (!fingers_.contains(static_cast<int>(*id))) return "finger " + a[1] + " is not down";
     Finger(Frontend::FingerAction::Move, static_cast<int>(*id), {float(*x), float(*y)});
-    Frames(1);
     return std::nullopt;
 }
 
@@ -438,7 +436,6 @@ std::optional<std::string> ScriptRunner::TouchUp(const Args& a) {
     auto finger = fingers_.find(static_cast<int>(*id));
     if (finger == fingers_.end()) return "finger " + a[1] + " is not down";
     Finger(Frontend::FingerAction::Up, finger->first, finger->second);
-    Frames(1);
     return std::nullopt;
 }
 
