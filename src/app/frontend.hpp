@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "app/game.hpp"
 #include "engine/touch_tracker.hpp"

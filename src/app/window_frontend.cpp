@@ -80,7 +80,7 @@ void WindowFrontend::Frame() {
 void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
     engine::Vec2 size = impl_->game.World().ScreenSize();
     SDL_Event event{};
-    event.type = action == FingerAction::Down ? SDL_FINGERDOWN
+    event.type = action == FingerAction::Down   ? SDL_FINGERDOWN
                  : action == FingerAction::Move ? SDL_FINGERMOTION
                                                 : SDL_FINGERUP;
     event.tfinger.touchId = kScriptTouchDevice;

@@ -37,9 +37,8 @@ float Camera::Aspect() const {
 }
 
 float Camera::UnitsPerPixel(float distance) const {
-    float halfHeight = orthographic
-                           ? HalfHeight()
-                           : distance * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    float halfHeight =
+        orthographic ? HalfHeight() : distance * std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
     float pixels = PixelHeight();
     return pixels > 0 ? 2 * halfHeight / pixels : 0;
 }

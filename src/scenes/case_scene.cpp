@@ -39,7 +39,8 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         clip->vertical = false;
         clip->movement = engine::ScrollView::Movement::Unrestricted;
         auto* camera = card->AddComponent<engine::Camera>();
-        engine::Object* shown = ui::MakePanel(card, "picture", RectTransform::Stretch(), engine::Color::White(), 0);
+        engine::Object* shown =
+            ui::MakePanel(card, "picture", RectTransform::Stretch(), engine::Color::White(), 0);
         auto* image = shown->GetComponent<engine::Image>();
         image->picture = picture;
         image->blocksTaps = false;

@@ -12,7 +12,8 @@ void Pan1::OnFrame() {
     const engine::Input& input = GetWorld().GetInput();
     engine::Vec2 p = ScreenTouches(GetWorld()).Pointer();
     if (input.PointerDown()) touchStart = cam->ScreenToWorldPoint({p.x, p.y, 0});
-    if (input.PointerHeld()) cam->position = cam->position + touchStart - cam->ScreenToWorldPoint({p.x, p.y, 0});
+    if (input.PointerHeld())
+        cam->position = cam->position + touchStart - cam->ScreenToWorldPoint({p.x, p.y, 0});
 }
 
 }  // namespace corvain

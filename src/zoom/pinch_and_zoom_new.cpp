@@ -12,14 +12,17 @@ engine::StaticValue<engine::Vec3> PinchAndZoomNew::prevPos{engine::Vec3{0, 0, 0}
 
 namespace {
 float Length(engine::Vec2 v) { return std::hypot(v.x, v.y); }
-bool Lifted(engine::TouchPhase p) { return p == engine::TouchPhase::Ended || p == engine::TouchPhase::Canceled; }
+bool Lifted(engine::TouchPhase p) {
+    return p == engine::TouchPhase::Ended || p == engine::TouchPhase::Canceled;
+}
 }  // namespace
 
 void PinchAndZoomNew::OnCreate() {
     engine::Object& picture = GetObject();
     view_ = camera ? camera.Get() : engine::Camera::Main(GetWorld());
     if (!view_) {
-        engine::Log::Error("PinchAndZoomNew: no camera for '" + picture.Name() + "'; the picture stays still");
+        engine::Log::Error("PinchAndZoomNew: no camera for '" + picture.Name() +
+                           "'; the picture stays still");
         return;
     }
     engine::Vec3 at = picture.WorldPosition();

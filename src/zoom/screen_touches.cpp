@@ -7,8 +7,11 @@ namespace corvain {
 ScreenTouches::ScreenTouches(const engine::World& world) : screen_(world.ScreenSize()) {
     const engine::Input& input = world.GetInput();
     for (const engine::Touch& t : input.Touches())
-        touches_.push_back({t.fingerId, Up(t.position, screen_.y), {t.deltaPosition.x, -t.deltaPosition.y},
-                            t.tapCount, t.phase});
+        touches_.push_back({t.fingerId,
+                            Up(t.position, screen_.y),
+                            {t.deltaPosition.x, -t.deltaPosition.y},
+                            t.tapCount,
+                            t.phase});
     pointer_ = Up(input.PointerPosition(), screen_.y);
 }
 

@@ -26,7 +26,9 @@ public:
     engine::Vec2 Pointer() const { return pointer_; }
     engine::Vec2 ScreenSize() const { return screen_; }
 
-    static engine::Vec2 Up(engine::Vec2 pixels, float screenHeight) { return {pixels.x, screenHeight - pixels.y}; }
+    static engine::Vec2 Up(engine::Vec2 pixels, float screenHeight) {
+        return {pixels.x, screenHeight - pixels.y};
+    }
     // Length of the vector between two touches, now and one frame earlier.
     static float Distance(const ScreenTouch& a, const ScreenTouch& b);
     static float PreviousDistance(const ScreenTouch& a, const ScreenTouch& b);

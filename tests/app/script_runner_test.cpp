@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"pinch_where", "pinch nowhere 100 200 5", 1, "no visible object named nowhere"},
         Failure{"pinch_point", "pinch 10;20 100 200 5", 1, "no visible object named 10;20"},
         Failure{"drag_frames", "drag 10,20 5 5 0", 1, "1 or more"},
-        Failure{"scale", "wait 1\nframes 1\npinch pictureCard 100 300 2\nexpect-scale ParentObject 1",
-                4, "its x scale is 1.14"},
+        Failure{"scale", "wait 1\nframes 1\npinch pictureCard 100 300 2\nexpect-scale ParentObject 1", 4,
+                "its x scale is 1.14"},
         Failure{"position", "wait 1\nframes 1\nexpect-position picture 0 1", 3,
                 "its world position is 0.000000 0.000000"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -1,8 +1,9 @@
+#include "engine/camera.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/camera.hpp"
 #include "engine/world.hpp"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/camera.hpp"
 #include "zoom/camera_handler.hpp"
@@ -22,10 +24,7 @@ using engine::Vec3;
 // The smaller components on a bare screen: a full-screen camera (world units = pixels, origin
 // at the screen centre) and whatever a test adds.
 class Components : public ZoomFixture {
-public:
-    // Open to the table's cases below.
-    using GameFixture::world;
-    using ZoomFixture::Step;
+protected:
     engine::Camera* MainCamera(bool orthographic = true) {
         engine::Object* o = world().CreateObject("MainCamera");
         o->layout = engine::RectTransform::Stretch();
@@ -58,135 +57,96 @@ public:
     }
 };
 
+// The camera zooms: the orthographic size of an orthographic camera, else the field of view.
 TEST_F(Components, TheirClampsHold) {
+    enum class Kind { kPanZoom, kPinchZoom, kCameraHandler };
     struct Case {
         const char* what;
-        std::function<float(Components&)> run;
+        Kind kind;
+        bool orthographic;
+        float start;  // size or field of view when the component starts; 0: the camera's own
+        float then;   // and after its first frame; 0: unchanged
+        float wheel;  // "Mouse ScrollWheel"; 0: two fingers from `fingers.x` to `fingers.y` apart
+        Vec2 fingers;
         float expected;
     } cases[] = {
-        {"PanZoom: the wheel zooms in no further than 1",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             t.world().CreateObject("pz")->AddComponent<PanZoom>();
-             t.Wheel(100);
-             return cam->orthographicSize;
-         },
-         1},
-        {"PanZoom: and out no further than 8",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             t.world().CreateObject("pz")->AddComponent<PanZoom>();
-             t.Wheel(-100);
-             return cam->orthographicSize;
-         },
-         8},
-        {"PanZoom: a notch of 0.5 takes 0.5 off the size",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             t.world().CreateObject("pz")->AddComponent<PanZoom>();
-             t.Wheel(0.5f);
-             return cam->orthographicSize;
-         },
-         4.5f},
-        {"PanZoom: two fingers 300 pixels further apart take 3 off",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             t.world().CreateObject("pz")->AddComponent<PanZoom>();
-             t.TwoFingers(100, 400);
-             return cam->orthographicSize;
-         },
+        {"PanZoom: the wheel zooms in no further than 1", Kind::kPanZoom, true, 0, 0, 100, {}, 1},
+        {"PanZoom: and out no further than 8", Kind::kPanZoom, true, 0, 0, -100, {}, 8},
+        {"PanZoom: a wheel of 0.5 takes 0.5 off the size", Kind::kPanZoom, true, 0, 0, 0.5f, {}, 4.5f},
+        {"PanZoom: fingers 300 pixels further apart take 3 off",
+         Kind::kPanZoom,
+         true,
+         0,
+         0,
+         0,
+         {100, 400},
          2},
-        {"PinchZoom: spreading shrinks the orthographic size to no less than 0.1",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.TwoFingers(100, 1000);
-             return cam->orthographicSize;
-         },
+        {"PinchZoom: spreading leaves at least 0.1", Kind::kPinchZoom, true, 0, 0, 0, {100, 1000}, 0.1f},
+        {"PinchZoom: closing never passes the start", Kind::kPinchZoom, true, 0, 0, 0, {1000, 100}, 5},
+        {"PinchZoom: a close of 4 pixels adds 1", Kind::kPinchZoom, true, 10, 5, 0, {500, 496}, 6},
+        {"PinchZoom: spreading leaves a field of view of 0.1",
+         Kind::kPinchZoom,
+         false,
+         0,
+         0,
+         0,
+         {100, 1000},
          0.1f},
-        {"PinchZoom: closing never grows it past its starting size",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.TwoFingers(1000, 100);
-             return cam->orthographicSize;
-         },
-         5},
-        {"PinchZoom: a small close grows it by a quarter of the pixels",
-         [](Components& t) {
-             auto* cam = t.MainCamera();
-             cam->orthographicSize = 10;
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.Step();  // its start takes 10 as the largest size
-             cam->orthographicSize = 5;
-             t.TwoFingers(500, 496);
-             return cam->orthographicSize;
-         },
-         6},
-        {"PinchZoom: spreading narrows the field of view to no less than 0.1",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.TwoFingers(100, 1000);
-             return cam->fieldOfView;
-         },
-         0.1f},
-        {"PinchZoom: closing never widens it past its start",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.TwoFingers(1000, 100);
-             return cam->fieldOfView;
-         },
-         60},
+        {"PinchZoom: closing never widens past the start", Kind::kPinchZoom, false, 0, 0, 0, {1000, 100}, 60},
         {"PinchZoom: the field of view stays below 179.9",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->fieldOfView = 200;
-             cam->GetObject().AddComponent<PinchZoom>();
-             t.TwoFingers(500, 496);
-             return cam->fieldOfView;
-         },
+         Kind::kPinchZoom,
+         false,
+         200,
+         0,
+         0,
+         {500, 496},
          179.9f},
         {"CameraHandler: the wheel narrows to 10 at the least",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<CameraHandler>();
-             t.Wheel(100);
-             return cam->fieldOfView;
-         },
+         Kind::kCameraHandler,
+         false,
+         0,
+         0,
+         100,
+         {},
          10},
-        {"CameraHandler: and widens to 85 at the most",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<CameraHandler>();
-             t.Wheel(-100);
-             return cam->fieldOfView;
-         },
-         85},
-        {"CameraHandler: a notch of 0.1 narrows by 0.05",
-         [](Components& t) {
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<CameraHandler>();
-             t.Wheel(0.1f);
-             return cam->fieldOfView;
-         },
+        {"CameraHandler: and widens to 85 at the most", Kind::kCameraHandler, false, 0, 0, -100, {}, 85},
+        {"CameraHandler: a wheel of 0.1 narrows by 0.05",
+         Kind::kCameraHandler,
+         false,
+         0,
+         0,
+         0.1f,
+         {},
          59.95f},
-        {"CameraHandler: two fingers 100 pixels further apart narrow by 10",
-         [](Components& t) {
-             t.world().GetInput().SetTouchSupported(true);
-             auto* cam = t.MainCamera(false);
-             cam->GetObject().AddComponent<CameraHandler>();
-             t.TwoFingers(200, 300);
-             return cam->fieldOfView;
-         },
+        {"CameraHandler: fingers 100 further apart narrow by 10",
+         Kind::kCameraHandler,
+         false,
+         0,
+         0,
+         0,
+         {200, 300},
          50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        EXPECT_NEAR(c.run(*this), c.expected, 1e-3);
+        engine::Camera* cam = MainCamera(c.orthographic);
+        float& zoom = c.orthographic ? cam->orthographicSize : cam->fieldOfView;
+        if (c.start > 0) zoom = c.start;
+        engine::Object& o = cam->GetObject();
+        if (c.kind == Kind::kPanZoom) o.AddComponent<PanZoom>();
+        if (c.kind == Kind::kPinchZoom) o.AddComponent<PinchZoom>();
+        if (c.kind == Kind::kCameraHandler) o.AddComponent<CameraHandler>();
+        world().GetInput().SetTouchSupported(c.wheel == 0);
+        Step();
+        if (c.then > 0) zoom = c.then;
+        if (c.wheel != 0) {
+            Wheel(c.wheel);
+        } else {
+            TwoFingers(c.fingers.x, c.fingers.y);
+        }
+        EXPECT_NEAR(zoom, c.expected, 1e-3);
     }
 }
 
@@ -200,9 +160,7 @@ TEST_F(Components, CameraHandlerPansWithinItsBounds) {
         {false, {54, 0}, {-1, 0, -10}},    // a twentieth of the width: 0.05 x 20
         {false, {0, -96}, {0, 0, -11}},    // up a twentieth of the height, y up: z - 1
         {false, {-5000, 0}, {5, 0, -10}},  // held at the bounds
-        {false, {0, 5000}, {0, 0, -4}},
-        {false, {0, -5000}, {0, 0, -18}},
-        {true, {5000, 0}, {-10, 0, -10}},
+        {false, {0, 5000}, {0, 0, -4}},   {false, {0, -5000}, {0, 0, -18}}, {true, {5000, 0}, {-10, 0, -10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.touch ? "touch " : "mouse ") << c.drag.x << "," << c.drag.y);
@@ -306,7 +264,8 @@ TEST_F(Components, Pan1AndPanZoomDragTheCameraFromWhereThePointerWentDown) {
         SetUp();
         auto* cam = MainCamera();
         engine::Object* o = world().CreateObject("dragger");
-        Vec3* start = panZoom ? &o->AddComponent<PanZoom>()->touchStart : &o->AddComponent<Pan1>()->touchStart;
+        Vec3* start =
+            panZoom ? &o->AddComponent<PanZoom>()->touchStart : &o->AddComponent<Pan1>()->touchStart;
         Pointer({700, 500}, true);
         Vec3 down = *start;
         EXPECT_NEAR(down.x, (700 - 540) * 5 / 960.0f, 1e-4);

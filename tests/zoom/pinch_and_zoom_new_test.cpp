@@ -85,15 +85,16 @@ TEST_F(PinchAndZoomNewTest, PanLimitsPerAxisWithTheSecondComparisonWinningBelowO
         Vec2 drag;  // pixels, y down
         Vec2 expected;
     } cases[] = {
-        {{2, 2}, {300, -200}, {30, 20}},        // within the limits
-        {{2, 2}, {9000, 9000}, {470, -300}},    // held at the card's edges: half of 940 x 600
+        {{2, 2}, {300, -200}, {30, 20}},      // within the limits
+        {{2, 2}, {9000, 9000}, {470, -300}},  // held at the card's edges: half of 940 x 600
         {{1.5f, 3}, {-9000, -9000}, {-235, 600}},
-        {{0.8f, 0.8f}, {300, 0}, {94, 60}},     // 470 x 0.2 and 300 x 0.2, whichever way
+        {{0.8f, 0.8f}, {300, 0}, {94, 60}},  // 470 x 0.2 and 300 x 0.2, whichever way
         {{0.8f, 0.8f}, {-300, 0}, {94, 60}},
         {{0.7f, 1}, {-50, 0}, {141, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.scale.x << "x" << c.scale.y << " drag " << c.drag.x << "," << c.drag.y);
+        SCOPED_TRACE(::testing::Message()
+                     << c.scale.x << "x" << c.scale.y << " drag " << c.drag.x << "," << c.drag.y);
         Pivot()->layout.scale = c.scale;
         Drag({0, 0}, c.drag, 10);
         EXPECT_NEAR(PicturePos().x, c.expected.x, 0.01);
