@@ -56,20 +56,20 @@ TEST_P(SaveNoticeShown, OnTheFirstScreenAboveEveryScreenUntilClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveNoticeShown,
                          ::testing::Values(Folder{"a_healthy_folder",
-                                                  [](const store_test::TempFolder& t) { return t / "data"; },
+                                                  [](const store_test::TempFolder& d) { return d / "data"; },
                                                   ""},
                                            Folder{"a_damaged_file",
-                                                  [](const store_test::TempFolder& t) {
-                                                      std::filesystem::create_directories(t / "data");
-                                                      store_test::WriteFile(t / "data/prefs.sqlite3",
+                                                  [](const store_test::TempFolder& d) {
+                                                      std::filesystem::create_directories(d / "data");
+                                                      store_test::WriteFile(d / "data/prefs.sqlite3",
                                                                             std::string(4096, 'x'));
-                                                      return t / "data";
+                                                      return d / "data";
                                                   },
                                                   "Saved progress was damaged and has been set aside as "},
                                            Folder{"a_folder_that_cannot_be_made",
-                                                  [](const store_test::TempFolder& t) {
-                                                      store_test::WriteFile(t / "plain-file", "not a folder");
-                                                      return t / "plain-file/data";
+                                                  [](const store_test::TempFolder& d) {
+                                                      store_test::WriteFile(d / "plain-file", "not a folder");
+                                                      return d / "plain-file/data";
                                                   },
                                                   "Progress can't be saved on this device: the folder "}),
                          [](const auto& row) { return std::string(row.param.name); });
