@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/game.hpp"
+#include "engine/touch_tracker.hpp"
 
 namespace corvain {
 
@@ -13,6 +15,10 @@ public:
     virtual void Frame() = 0;
     // Plays until the game asks to quit (in a window, also until the window is closed).
     virtual void RunUntilClosed() = 0;
+    // A finger of a touch screen goes down, moves or lifts at a screen pixel (y down), seen by
+    // the next frame as the back-end's own touch input; the first finger down is the pointer.
+    enum class FingerAction { Down, Move, Up };
+    virtual void Finger(FingerAction action, int id, engine::Vec2 screen) = 0;
     virtual bool Screenshot(const std::string& path, std::string& error) {
         (void)path;
         error = "screenshot needs the window back-end (run without --headless)";
@@ -30,13 +36,20 @@ public:
 class HeadlessFrontend : public Frontend {
 public:
     explicit HeadlessFrontend(Game& game) : game_(game) {}
-    void Frame() override { game_.World().StepFrame(Game::kFrame); }
+    void Frame() override {
+        fingers_.Publish(game_.World().GetInput());
+        game_.World().StepFrame(Game::kFrame);
+        fingers_.AfterFrame();
+    }
     void RunUntilClosed() override {
         while (!game_.World().QuitRequested()) Frame();
     }
+    void Finger(FingerAction action, int id, engine::Vec2 screen) override;
 
 private:
     Game& game_;
+    engine::TouchTracker fingers_;
+    std::optional<int> primary_;
 };
 
 }  // namespace corvain

@@ -23,15 +23,22 @@ std::optional<long> ParseInt(const std::string& text) {
     return value;
 }
 
-std::optional<double> ParseSeconds(const std::string& text) {
+// Any finite number, negative too (coordinates, distances, scales).
+std::optional<double> ParseNumber(const std::string& text) {
     try {
         std::size_t used = 0;
         double value = std::stod(text, &used);
-        if (used != text.size() || !(value >= 0) || !std::isfinite(value)) return std::nullopt;
+        if (used != text.size() || !std::isfinite(value)) return std::nullopt;
         return value;
     } catch (...) {
         return std::nullopt;
     }
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    auto value = ParseNumber(text);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -156,21 +163,54 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-ad", "interstitial|exit|rewarded|banner|none", &ScriptRunner::ExpectAd},
         {"offline", "on|off", &ScriptRunner::Offline},
         {"expect-opened", "ADDRESS", &ScriptRunner::ExpectOpened},
+        {"touch", "down ID X Y", &ScriptRunner::TouchDown},
+        {"touch", "move ID X Y", &ScriptRunner::TouchMove},
+        {"touch", "up ID", &ScriptRunner::TouchUp},
+        {"pinch", "AT FROM TO FRAMES", &ScriptRunner::Pinch},
+        {"drag", "AT DX DY FRAMES", &ScriptRunner::Drag},
+        {"double-tap", "AT", &ScriptRunner::DoubleTap},
+        {"expect-scale", "NAME S", &ScriptRunner::ExpectScale},
+        {"expect-position", "NAME X Y", &ScriptRunner::ExpectPosition},
         {"quit", "", &ScriptRunner::Quit},
     };
     return commands;
 }
 
 std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& words) {
-    for (const Command& command : Commands()) {
-        if (words.front() != command.name) continue;
-        std::size_t expected = command.Arity();
-        if (words.size() - 1 != expected)
-            return "expects " + std::to_string(expected) + " argument(s), got " +
-                   std::to_string(words.size() - 1);
-        return (this->*command.handler)(Args(words.begin() + 1, words.end()));
+    Args args(words.begin() + 1, words.end());
+    std::vector<const Command*> named;
+    for (const Command& command : Commands())
+        if (words.front() == command.name) named.push_back(&command);
+    if (named.empty()) return "unknown command";
+    if (named.size() == 1) {
+        std::size_t expected = named.front()->Arity();
+        if (args.size() != expected)
+            return "expects " + std::to_string(expected) + " argument(s), got " + std::to_string(args.size());
+        return (this->*named.front()->handler)(args);
     }
-    return "unknown command";
+    // Rows sharing a name differ by their keywords: the row whose keywords match is the one.
+    std::string forms;
+    for (const Command* command : named) {
+        if (command->Fits(args)) return (this->*command->handler)(args);
+        forms += std::string(forms.empty() ? "" : ", ") + command->name + " " + command->arguments;
+    }
+    return "expects one of: " + forms;
+}
+
+bool ScriptRunner::Command::Fits(const Args& args) const {
+    std::istringstream in(arguments);
+    std::size_t i = 0;
+    for (std::string word; in >> word; ++i) {
+        if (i >= args.size()) return false;
+        bool keyword = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (!keyword) continue;
+        std::istringstream alternatives(word);
+        bool matched = false;
+        for (std::string alternative; std::getline(alternatives, alternative, '|');)
+            matched = matched || alternative == args[i];
+        if (!matched) return false;
+    }
+    return i == args.size();
 }
 
 std::size_t ScriptRunner::Command::Arity() const {
@@ -353,6 +393,141 @@ std::optional<std::string> ScriptRunner::ExpectColor(const Args& a) {
     char found[8];
     std::snprintf(found, sizeof found, "%02X%02X%02X", seen.r, seen.g, seen.b);
     return std::string("the window shows ") + found + " there";
+}
+
+std::optional<engine::Vec2> ScriptRunner::Place(const std::string& at, std::string& error) const {
+    if (std::size_t comma = at.find(','); comma != std::string::npos) {
+        auto x = ParseNumber(at.substr(0, comma)), y = ParseNumber(at.substr(comma + 1));
+        if (x && y) return engine::Vec2{static_cast<float>(*x), static_cast<float>(*y)};
+        error = "not a canvas point X,Y: " + at;
+        return std::nullopt;
+    }
+    if (engine::Object* object = Resolve(at)) return object->WorldRect().Center();
+    error = "no visible object named " + at + " on " + game_.World().ActiveSceneName();
+    return std::nullopt;
+}
+
+void ScriptRunner::Finger(Frontend::FingerAction action, int id, engine::Vec2 canvas) {
+    engine::Rect screen = game_.World().CanvasToScreen({canvas, canvas});
+    frontend_.Finger(action, id, screen.min);
+    if (action == Frontend::FingerAction::Up) {
+        fingers_.erase(id);
+    } else {
+        fingers_[id] = canvas;
+    }
+}
+
+std::optional<std::string> ScriptRunner::TouchDown(const Args& a) {
+    auto id = ParseInt(a[1]);
+    auto x = ParseNumber(a[2]), y = ParseNumber(a[3]);
+    if (!id || !x || !y) return "touch down needs a finger id and two coordinates";
+    if (fingers_.contains(static_cast<int>(*id))) return "finger " + a[1] + " is already down";
+    Finger(Frontend::FingerAction::Down, static_cast<int>(*id), {float(*x), float(*y)});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::TouchMove(const Args& a) {
+    auto id = ParseInt(a[1]);
+    auto x = ParseNumber(a[2]), y = ParseNumber(a[3]);
+    if (!id || !x || !y) return "touch move needs a finger id and two coordinates";
+    if (!fingers_.contains(static_cast<int>(*id))) return "finger " + a[1] + " is not down";
+    Finger(Frontend::FingerAction::Move, static_cast<int>(*id), {float(*x), float(*y)});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::TouchUp(const Args& a) {
+    auto id = ParseInt(a[1]);
+    if (!id) return "touch up needs a finger id";
+    auto finger = fingers_.find(static_cast<int>(*id));
+    if (finger == fingers_.end()) return "finger " + a[1] + " is not down";
+    Finger(Frontend::FingerAction::Up, finger->first, finger->second);
+    return std::nullopt;
+}
+
+namespace {
+// The gestures' own fingers, apart from the ids a script gives its touches.
+constexpr int kGestureFinger = 1000;
+}  // namespace
+
+std::optional<std::string> ScriptRunner::Pinch(const Args& a) {
+    std::string error;
+    auto at = Place(a[0], error);
+    if (!at) return error;
+    auto from = ParseSeconds(a[1]), to = ParseSeconds(a[2]);
+    auto frames = ParseInt(a[3]);
+    if (!from || !to) return "the finger distances are numbers of canvas units, 0 or more";
+    if (!frames || *frames < 1) return "not a number of frames (1 or more): " + a[3];
+    auto apart = [&](double distance, float side) {
+        return *at + engine::Vec2{side * static_cast<float>(distance) / 2, 0};
+    };
+    Finger(Frontend::FingerAction::Down, kGestureFinger, apart(*from, -1));
+    Finger(Frontend::FingerAction::Down, kGestureFinger + 1, apart(*from, 1));
+    Frames(1);
+    for (long i = 1; i <= *frames; ++i) {
+        double distance = *from + (*to - *from) * static_cast<double>(i) / static_cast<double>(*frames);
+        Finger(Frontend::FingerAction::Move, kGestureFinger, apart(distance, -1));
+        Finger(Frontend::FingerAction::Move, kGestureFinger + 1, apart(distance, 1));
+        Frames(1);
+    }
+    Finger(Frontend::FingerAction::Up, kGestureFinger, apart(*to, -1));
+    Finger(Frontend::FingerAction::Up, kGestureFinger + 1, apart(*to, 1));
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Drag(const Args& a) {
+    std::string error;
+    auto at = Place(a[0], error);
+    if (!at) return error;
+    auto dx = ParseNumber(a[1]), dy = ParseNumber(a[2]);
+    auto frames = ParseInt(a[3]);
+    if (!dx || !dy) return "drag needs two distances in canvas units";
+    if (!frames || *frames < 1) return "not a number of frames (1 or more): " + a[3];
+    Finger(Frontend::FingerAction::Down, kGestureFinger, *at);
+    Frames(1);
+    engine::Vec2 end = *at;
+    for (long i = 1; i <= *frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(*frames);
+        end = *at + engine::Vec2{static_cast<float>(*dx), static_cast<float>(*dy)} * t;
+        Finger(Frontend::FingerAction::Move, kGestureFinger, end);
+        Frames(1);
+    }
+    Finger(Frontend::FingerAction::Up, kGestureFinger, end);
+    Frames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::DoubleTap(const Args& a) {
+    std::string error;
+    auto at = Place(a[0], error);
+    if (!at) return error;
+    for (int tap = 0; tap < 2; ++tap) {
+        Finger(Frontend::FingerAction::Down, kGestureFinger, *at);
+        Frames(1);
+        Finger(Frontend::FingerAction::Up, kGestureFinger, *at);
+        Frames(1);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectScale(const Args& a) {
+    engine::Object* object = Resolve(a[0]);
+    if (!object) return "no visible object named " + a[0];
+    auto s = ParseNumber(a[1]);
+    if (!s) return "not a number: " + a[1];
+    float found = object->layout.scale.x;
+    if (std::abs(found - *s) <= 0.01) return std::nullopt;
+    return "its x scale is " + std::to_string(found);
+}
+
+std::optional<std::string> ScriptRunner::ExpectPosition(const Args& a) {
+    engine::Object* object = Resolve(a[0]);
+    if (!object) return "no visible object named " + a[0];
+    auto x = ParseNumber(a[1]), y = ParseNumber(a[2]);
+    if (!x || !y) return "expect-position needs two coordinates";
+    engine::Vec3 found = object->WorldPosition();
+    if (std::abs(found.x - *x) <= 0.01 && std::abs(found.y - *y) <= 0.01) return std::nullopt;
+    return "its world position is " + std::to_string(found.x) + " " + std::to_string(found.y);
 }
 
 std::optional<std::string> ScriptRunner::Quit(const Args&) {

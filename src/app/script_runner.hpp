@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
         const char* arguments;
         std::optional<std::string> (ScriptRunner::*handler)(const Args& args);
         std::size_t Arity() const;
+        // Whether the words fit: as many as the arguments, and each lower-case keyword as written
+        // (a|b: either); upper-case words take any value.
+        bool Fits(const Args& args) const;
     };
     static const std::vector<Command>& Commands();
 
@@ -61,8 +65,20 @@ private:
     std::optional<std::string> ExpectAd(const Args& a);
     std::optional<std::string> Offline(const Args& a);
     std::optional<std::string> ExpectOpened(const Args& a);
+    std::optional<std::string> TouchDown(const Args& a);
+    std::optional<std::string> TouchMove(const Args& a);
+    std::optional<std::string> TouchUp(const Args& a);
+    std::optional<std::string> Pinch(const Args& a);
+    std::optional<std::string> Drag(const Args& a);
+    std::optional<std::string> DoubleTap(const Args& a);
+    std::optional<std::string> ExpectScale(const Args& a);
+    std::optional<std::string> ExpectPosition(const Args& a);
     engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
+    // AT: a visible object's name (its centre) or "X,Y" in canvas units; the canvas point.
+    std::optional<engine::Vec2> Place(const std::string& at, std::string& error) const;
+    // A finger at a canvas point, then one frame.
+    void Finger(Frontend::FingerAction action, int id, engine::Vec2 canvas);
 
     Game& game_;
     Frontend& frontend_;
@@ -70,6 +86,7 @@ private:
     engine::LogCapture log_{true};
     std::size_t openedCursor_ = 0;
     bool quit_ = false;
+    std::map<int, engine::Vec2> fingers_;  // the script's fingers that are down, canvas units
 };
 
 }  // namespace corvain

@@ -8,6 +8,10 @@
 
 namespace corvain {
 
+namespace {
+constexpr SDL_TouchID kScriptTouchDevice = 7001;  // the script runner's own "touch screen"
+}  // namespace
+
 struct WindowFrontend::Impl {
     Game& game;
     std::unique_ptr<engine::sdl::Backend> backend;
@@ -78,6 +82,20 @@ WindowFrontend::~WindowFrontend() {
 void WindowFrontend::Frame() {
     impl_->backend->Frame(Game::kFrame);
     impl_->QuitIfClosed();
+}
+
+void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
+    engine::Vec2 size = impl_->game.World().ScreenSize();
+    SDL_Event event{};
+    event.type = action == FingerAction::Down   ? SDL_FINGERDOWN
+                 : action == FingerAction::Move ? SDL_FINGERMOTION
+                                                : SDL_FINGERUP;
+    event.tfinger.touchId = kScriptTouchDevice;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = screen.x / size.x;
+    event.tfinger.y = screen.y / size.y;
+    event.tfinger.pressure = action == FingerAction::Up ? 0.0f : 1.0f;
+    SDL_PushEvent(&event);
 }
 
 void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }

@@ -17,6 +17,8 @@ public:
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
+    // As SDL finger events, read by the next frame like those of a real touch screen.
+    void Finger(FingerAction action, int id, engine::Vec2 screen) override;
     // Presents at the display rate until the window closes or the game quits. Each present
     // runs the whole 1/60 s frames of real time that have passed (see engine::FixedStep),
     // then draws once.

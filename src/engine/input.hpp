@@ -30,6 +30,15 @@ public:
 
     // "Mouse ScrollWheel" is the only axis; others read 0.
     float GetAxis(std::string_view name) const;
+    // The same wheel movement as a scroll event reports it: in notches, up positive.
+    float ScrollDelta() const { return wheel_ / kWheelPerNotch; }
+    static constexpr float kWheelPerNotch = 0.1f;  // "Mouse ScrollWheel" units per notch
+    // Whether the device has a touch screen (the window back-end asks SDL).
+    bool TouchSupported() const { return touchSupported_; }
+    void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+    // Kept for components that ask for several fingers; every back-end delivers them anyway.
+    bool MultiTouchEnabled() const { return multiTouch_; }
+    void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
     bool BackKeyDown() const { return backKeyDown_; }
 
     // Back-end side.
@@ -45,6 +54,8 @@ private:
     Vec2 pointerPosition_;
     float wheel_ = 0;
     bool backKeyDown_ = false;
+    bool touchSupported_ = false;
+    bool multiTouch_ = true;
 };
 
 }  // namespace engine

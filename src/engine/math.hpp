@@ -15,6 +15,18 @@ struct Vec2 {
     friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
+// A position in a world with depth: x and y as Vec2, z towards the viewer's back.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    Vec2 XY() const { return {x, y}; }
+    friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend bool operator==(Vec3 a, Vec3 b) = default;
+};
+
 // An axis-aligned rectangle in reference-canvas units, y pointing up.
 struct Rect {
     Vec2 min;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/camera.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
@@ -159,6 +160,41 @@ void Object::SetLocalPosition(Vec2 position) {
     Vec2 delta = position - LocalPosition();
     layout.offsetMin = layout.offsetMin + delta;
     layout.offsetMax = layout.offsetMax + delta;
+}
+
+const Object* Object::WorldSpace() const {
+    for (const Object* o = Parent(); o; o = o->Parent())
+        if (o->GetComponent<Camera>()) return o;
+    return nullptr;
+}
+
+Vec3 Object::WorldPosition() const {
+    Rect local;
+    Vec2 origin, scale;
+    Resolve(local, origin, scale);
+    const Object* space = WorldSpace();
+    float z = 0;
+    for (const Object* o = this; o && o != space; o = o->Parent()) z += o->layout.z;
+    Vec2 at = space ? space->CanvasToLocal(origin)
+                    : origin - Vec2{World::kCanvasWidth / 2, World::kCanvasHeight / 2};
+    return {at.x, at.y, z};
+}
+
+void Object::SetWorldPosition(Vec3 position) {
+    Vec3 now = WorldPosition();
+    const Object* space = WorldSpace();
+    Vec2 spaceScale = space ? space->WorldScale() : Vec2{1, 1};
+    Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
+    Vec2 canvasDelta = (position.XY() - now.XY()) * spaceScale;
+    SetLocalPosition(LocalPosition() + canvasDelta / parentScale);
+    layout.z += position.z - now.z;
+}
+
+Vec2 Object::CanvasToLocal(Vec2 canvasPoint) const {
+    Rect local;
+    Vec2 origin, scale;
+    Resolve(local, origin, scale);
+    return (canvasPoint - origin) / scale;
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

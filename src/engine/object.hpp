@@ -54,6 +54,13 @@ public:
     // The pivot's position in the parent's own space; setting it moves the rectangle.
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
+    // World position: the pivot in the space of the nearest ancestor carrying a Camera (its own
+    // pivot the origin, its units), else in the canvas with the origin at its centre; z adds up
+    // the layout z of the objects in between. A card with a camera is a small world of its own.
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 position);
+    // A reference-canvas point in this object's own space (origin at its pivot, its scale).
+    Vec2 CanvasToLocal(Vec2 canvasPoint) const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -101,6 +108,7 @@ private:
     }
     void Attach(std::unique_ptr<Component> component);
     void Resolve(Rect& local, Vec2& origin, Vec2& scale) const;
+    const Object* WorldSpace() const;
     std::unique_ptr<Object> Detach();
     void AdoptChild(std::unique_ptr<Object> child);
 

@@ -117,11 +117,13 @@ public:
 
 protected:
     void OnFrame() override;
+    // Every move of the content goes through here; a view that places its content its own
+    // way replaces it.
+    virtual void SetOffset(float offset);
 
 private:
     float Overshoot() const;
     float Offset() const;
-    void SetOffset(float offset);
 
     bool dragging_ = false;
     Vec2 velocity_;

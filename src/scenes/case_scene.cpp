@@ -3,12 +3,15 @@
 #include "caseplay/gameplay_controller.hpp"
 #include "caseplay/page_typing.hpp"
 #include "caseplay/type_lines.hpp"
+#include "engine/camera.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/next_level_panel.hpp"
 #include "scenes/case_furniture.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/draw_layers.hpp"
+#include "zoom/pinch_and_zoom_new.hpp"
+#include "zoom/ui_zoom_image.hpp"
 
 namespace corvain::scenes {
 
@@ -27,11 +30,23 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
     if (!picture.empty()) {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -285}, {640, 110}),
                       Theme::kHeading, Theme::kLight);
-        auto* image = ui::MakePanel(page, "picture", RectTransform::Box({0.5f, 0}, {0, 1250}, {940, 600}),
-                                    engine::Color::White(), 0)
-                          ->GetComponent<engine::Image>();
+        // The card is the picture's own small world: its camera views exactly the card (world
+        // origin at the card's centre), so the zoom's pan limits keep a zoomed picture covering
+        // the card with no gap, and the card clips it the way a scroll view clips its content.
+        engine::Object* card = page->GetWorld().CreateObject("pictureCard", page);
+        card->layout = RectTransform::Box({0.5f, 0}, {0, 1250}, {940, 600});
+        auto* clip = card->AddComponent<engine::ScrollView>();
+        clip->vertical = false;
+        clip->movement = engine::ScrollView::Movement::Unrestricted;
+        auto* camera = card->AddComponent<engine::Camera>();
+        engine::Object* shown =
+            ui::MakePanel(card, "picture", RectTransform::Stretch(), engine::Color::White(), 0);
+        auto* image = shown->GetComponent<engine::Image>();
         image->picture = picture;
         image->blocksTaps = false;
+        // Components of a scene are created once the whole scene is built, so the camera is set in time.
+        shown->AddComponent<PinchAndZoomNew>()->camera = camera;
+        shown->AddComponent<UIZoomImage>();
     } else {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
                       Theme::kTitle, Theme::kLight);

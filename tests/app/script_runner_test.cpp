@@ -85,6 +85,20 @@ protected:
     std::string report;
 };
 
+// Fingers one by one: two go down on a case picture and spread on two frames, then lift.
+TEST_F(Runner, TouchCommandsDriveSeveralFingers) {
+    EXPECT_EQ(Run("wait 1\nframes 1\n"
+                  "touch down 7 440 1250\ntouch down 8 640 1250\nframes 1\n"
+                  "touch move 7 400 1250\ntouch move 8 680 1250\nframes 1\n"
+                  "touch move 8 690 1250\nframes 1\n"  // one finger alone does not pinch
+                  "touch move 7 380 1250\ntouch move 8 700 1250\nframes 1\n"
+                  "expect-scale ParentObject 1.14\n"
+                  "touch up 8\nframes 1\ntouch up 7\nframes 1\nexpect-scale ParentObject 1.14\n"
+                  "double-tap 540,1250\nexpect-scale ParentObject 1\n"),
+              0)
+        << report;
+}
+
 TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
     EXPECT_EQ(Run("set \"Episode 201 unlock\" int 1\nwait 1\nframes 1\nexpect-scene Episode1\n"
                   "expect-key \"Current Level\" 201\nexpect-key nothing absent\n"
@@ -134,7 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect_ad", "expect-ad banner", 1, "on screen: none"},
         Failure{"expect_ad_kind", "expect-ad popup", 1, "interstitial, exit, rewarded, banner or none"},
         Failure{"offline_word", "offline maybe", 1, "on or off"},
-        Failure{"expect_opened", "expect-opened https://example.com/", 1, "opened: none"}),
+        Failure{"expect_opened", "expect-opened https://example.com/", 1, "opened: none"},
+        Failure{"touch_form", "touch sideways 1 2 3", 1,
+                "expects one of: touch down ID X Y, touch move ID X Y, touch up ID"},
+        Failure{"touch_not_down", "touch down 1 500 500\ntouch move 2 10 10", 2, "finger 2 is not down"},
+        Failure{"touch_twice", "touch down 1 500 500\ntouch down 1 10 10", 2, "finger 1 is already down"},
+        Failure{"pinch_where", "pinch nowhere 100 200 5", 1, "no visible object named nowhere"},
+        Failure{"pinch_point", "pinch 10;20 100 200 5", 1, "no visible object named 10;20"},
+        Failure{"drag_frames", "drag 10,20 5 5 0", 1, "1 or more"},
+        Failure{"scale", "wait 1\nframes 1\npinch pictureCard 100 300 2\nexpect-scale ParentObject 1", 4,
+                "its x scale is 1.14"},
+        Failure{"position", "wait 1\nframes 1\nexpect-position picture 0 1", 3,
+                "its world position is 0.000000 0.000000"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -48,7 +49,9 @@ TEST_F(WindowGame, ScriptFramesStepExactlyOneSixtiethOfASecond) {
 
 TEST_F(WindowGame, ScreenshotSavesWhatTheWindowShows) {
     frontend->Frame();
-    std::string path = (std::filesystem::temp_directory_path() / "corvain-window-test.png").string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("corvain-window-test-" + std::to_string(::getpid()) + ".png"))
+                           .string();
     std::string error;
     ASSERT_TRUE(frontend->Screenshot(path, error)) << error;
     SDL_Surface* shot = IMG_Load(path.c_str());

@@ -7,6 +7,7 @@ std::unique_ptr<Backend> Backend::Open(World& world, const WindowConfig& config,
     if (!window) return nullptr;
     std::unique_ptr<Backend> backend(new Backend(world, std::move(window)));
     backend->SyncScreen();
+    world.GetInput().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     return backend;
 }
 

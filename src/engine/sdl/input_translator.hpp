@@ -5,6 +5,7 @@
 
 #include "engine/input.hpp"
 #include "engine/sdl/scroll_drag.hpp"
+#include "engine/touch_tracker.hpp"
 #include "engine/world.hpp"
 
 namespace engine::sdl {
@@ -27,26 +28,14 @@ public:
 
     const ScrollDrag& Scroll() const { return scroll_; }
 
-    static constexpr float kWheelPerNotch = 0.1f;  // "Mouse ScrollWheel" units
-    static constexpr Uint32 kDoubleTapMs = 350;
-    static constexpr float kDoubleTapPixels = 40;
+    static constexpr float kWheelPerNotch = Input::kWheelPerNotch;
 
 private:
-    struct Finger {
-        Touch touch;
-        SDL_FingerID source;  // kMouse for the mouse and its mirror
-        bool endPending = false;
-    };
+    // Sources of the tracker: SDL's finger ids, and these two for the mouse and its mirror.
     static constexpr SDL_FingerID kMouse = -1;
     static constexpr SDL_FingerID kMirror = -2;
 
     Vec2 MousePixels(int x, int y) const;
-    Finger* Find(SDL_FingerID source);
-    int FreeId() const;
-    void Begin(SDL_FingerID source, Vec2 at, int tapCount);
-    void Move(SDL_FingerID source, Vec2 at);
-    void End(SDL_FingerID source, Vec2 at);
-    int TapCount(Vec2 at, Uint32 now);
     void PrimaryDown(Vec2 at);
     void PrimaryMove(Vec2 at);
     void PrimaryUp(Vec2 at);
@@ -54,13 +43,10 @@ private:
     World& world_;
     ScrollDrag scroll_;
     Vec2 pointScale_{1, 1};
-    std::vector<Finger> fingers_;
+    TouchTracker fingers_;
     bool mouseHeld_ = false, pinching_ = false;
     SDL_FingerID primary_ = 0;
     bool primaryIsFinger_ = false;
-    Uint32 lastTapTime_ = 0;
-    Vec2 lastTapAt_;
-    int lastTapCount_ = 0;
 };
 
 }  // namespace engine::sdl

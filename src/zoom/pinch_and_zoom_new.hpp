@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/camera.hpp"
+#include "engine/component.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/ref.hpp"
+#include "engine/static_value.hpp"
+#include "zoom/screen_touches.hpp"
+
+namespace corvain {
+
+// Sits on a picture: a two-finger pinch zooms about the point between the fingers in fixed
+// steps per frame, one finger pans while zoomed, a double tap restores, and lifting a finger
+// after a pinch resets a shrunk picture or pulls a grown one back within the view. The zoom
+// is the scale of a pivot made around the picture, so the picture's own scale never changes.
+class PinchAndZoomNew : public engine::Component {
+public:
+    float scale_factor = 0.07f;
+    float MAXSCALE = 6;
+    float MIN_SCALE = 0.6f;
+    bool isMousePressed = false;
+    engine::Vec2 prevDist;
+    engine::Vec2 curDist;
+    engine::Vec2 midPoint;
+    engine::Vec2 ScreenSize;
+    engine::Vec3 originalPos;
+    engine::Ref<engine::Object> parentObject;
+    // The point of the last scale step, one for every picture of every screen.
+    static engine::StaticValue<engine::Vec3> prevPos;
+
+    // The camera whose world the picture is placed in (scene data); empty: the main camera.
+    engine::Ref<engine::Camera> camera;
+
+    void scaleFromPosition(engine::Vec3 scale, engine::Vec3 fromPos);
+    void checkForMultiTouch();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void Restore();
+    // The pan limits: first the upper, then the lower comparison, so below scale 1 the lower wins.
+    engine::Vec3 WithinLimits(engine::Vec3 position) const;
+    engine::Vec2 PivotScale() const { return parentObject->layout.scale; }
+    void Multi(const ScreenTouches& touches);
+
+    engine::Camera* view_ = nullptr;
+};
+
+}  // namespace corvain
