@@ -30,7 +30,10 @@ public:
 class HeadlessFrontend : public Frontend {
 public:
     explicit HeadlessFrontend(Game& game) : game_(game) {}
-    void Frame() override { game_.World().StepFrame(Game::kFrame); }
+    void Frame() override {
+        game_.Settle();
+        game_.World().StepFrame(Game::kFrame);
+    }
     void RunUntilClosed() override {
         while (!game_.World().QuitRequested()) Frame();
     }

@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "platform/http_post_curl.hpp"
 #include "platform/services.hpp"
 #include "scenes/scenes.hpp"
 #include "state/scene_catalogue.hpp"
@@ -13,6 +14,9 @@ Game::Registration::Registration(Game& game) : game_(game) {
     platform::Services::SetClock(&game_.clock_);
     platform::Services::SetNotifications(&game_.notifications_);
     platform::Services::SetSaveFiles(&game_.saveFiles_);
+    platform::Services::SetAnalytics(&game_.analytics_);
+    platform::Services::SetPush(&game_.push_);
+    platform::Services::SetHelper(&game_.helper_);
 }
 
 Game::Registration::~Registration() {
@@ -20,6 +24,9 @@ Game::Registration::~Registration() {
     platform::Services::Release(&game_.clock_);
     platform::Services::Release(&game_.notifications_);
     platform::Services::Release(&game_.saveFiles_);
+    platform::Services::Release(&game_.analytics_);
+    platform::Services::Release(&game_.push_);
+    platform::Services::Release(&game_.helper_);
 }
 
 Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& dataDir)
@@ -27,19 +34,40 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
       localisation_(*store_),
       clock_([this] { return world_.RealTime(); }, 0.0),
       notifications_(clock_, dataDir),
-      saveFiles_(dataDir) {
+      saveFiles_(dataDir),
+      analytics_(clock_, dataDir),
+      helper_(clock_, dataDir) {
     scenes::RegisterAll(world_);
     for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
-        commits_.push_back(event->Subscribe([this] { store_->Commit(); }));
+        commits_.push_back(event->Subscribe([this] {
+            store_->Commit();
+            analytics_.Flush();
+        }));
 }
 
-Game::~Game() = default;
+// The services' threads call into the world's components; they end before the world does.
+Game::~Game() {
+    push_.Stop();
+    analytics_.StopDelivery();
+    analytics_.WaitIdle();
+}
+
+void Game::DeliverAnalyticsTo(const std::string& url) {
+    if (!http_) http_ = std::make_unique<platform::CurlHttpPost>();
+    analytics_.StartDelivery(url, *http_);
+}
+
+void Game::Settle() {
+    push_.WaitIdle();
+    analytics_.WaitIdle();
+}
 
 void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }
 
-void Game::Background(double seconds) {
+void Game::Background(double seconds, const std::optional<std::string>& openedFrom) {
     world_.EnterBackground();
     world_.PassRealTime(seconds);
+    if (openedFrom) helper_.OpenFrom(*openedFrom);
     world_.EnterForeground();
 }
 

@@ -69,6 +69,19 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
+        {"--analytics-endpoint", "URL",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!v.starts_with("http://") && !v.starts_with("https://")) {
+                 error = "--analytics-endpoint needs an http:// or https:// address, not '" + v + "'";
+                 return false;
+             }
+             o.analyticsEndpoint = v;
+             return true;
+         }},
+        {"--push-unavailable", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::pushUnavailable, o); }},
+        {"--opened-from", "CALLBACK_DATA",
+         [](Options& o, const std::string& v, auto&) { return o.openedFrom = v, true; }},
     };
     return rows;
 }

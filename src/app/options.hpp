@@ -21,6 +21,9 @@ struct Options {
     bool listNotifications = false;
     bool openedFromReminder = false;
     bool notificationsUnavailable = false;
+    std::string analyticsEndpoint;  // empty: the outbox stays on disk
+    bool pushUnavailable = false;
+    std::optional<std::string> openedFrom;  // callback data of the notification the launch came through
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.

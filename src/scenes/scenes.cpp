@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/firebase_controller.hpp"
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
@@ -51,6 +52,7 @@ void AddServices(engine::World& world) {
     audio->AddComponent<AudioController>()->source = source;
 
     world.CreateObject("PointsLedger")->AddComponent<PointsLedger>();
+    world.CreateObject("FirebaseController")->AddComponent<FirebaseController>();
 
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
     panels->warningPanel = WarningPanelPrefab();
