@@ -94,6 +94,17 @@ TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
     EXPECT_EQ(report, "");
 }
 
+// A message through the runner reaches the controller on the push service's thread; its
+// "update" entry opens the main menu on the game thread.
+TEST_F(Runner, APushMessageIsLoggedAndItsUpdateEntryOpensTheMainMenu) {
+    EXPECT_EQ(Run("wait 1\nframes 1\nexpect-scene Episode1\n"
+                  "push \"title=New cases\" from=/topics/TestTopic data k=v update=now\n"
+                  "expect-log \"title: New cases\"\nexpect-log \"from: /topics/TestTopic\"\n"
+                  "expect-log \"  k: v\"\nexpect-log \"  update: now\"\nframes 2\nexpect-scene MainMenu\n"),
+              0)
+        << report;
+}
+
 struct Failure {
     const char* name;
     const char* script;
@@ -127,7 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"children", "expect-children Canvas 99", 1, "children"},
         Failure{"bad_number", "wait soon", 1, "not a number of seconds"},
         Failure{"bad_type", "set points float 1", 1, "int or string"},
-        Failure{"screenshot_headless", "screenshot shot.png", 1, "window back-end"}),
+        Failure{"screenshot_headless", "screenshot shot.png", 1, "window back-end"},
+        Failure{"too_few", "expect-event", 1, "expects at least 1 argument(s), got 0"},
+        Failure{"too_many", "background 1 opened-from points now", 1, "expects 1 to 3 argument(s), got 4"},
+        Failure{"half_optional", "background 1 opened-from", 1, "opened-from CALLBACK_DATA"},
+        Failure{"event_parameter", "wait 1\nexpect-event login level=3", 2, "the last one is login()"},
+        Failure{"no_event", "expect-event Show_Answer", 1, "no event Show_Answer was recorded"},
+        Failure{"unexpected_event", "wait 1\nexpect-no-event login", 2, "recorded: login()"},
+        Failure{"notifications", "expect-notifications 3", 1, "0 are scheduled"},
+        Failure{"notification", "background 1\nexpect-notification 2 \"Come back\"", 2, "7 days"},
+        Failure{"push_data", "push data update", 1, "a data entry is KEY=VALUE"},
+        Failure{"push_part", "push subject=Hi", 1, "push takes title="}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {
@@ -144,6 +165,10 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
         {{"--size", "wide"}, false},
         {{"--data-dir"}, false},
         {{"--colour"}, false},
+        {{"--analytics-endpoint", "http://127.0.0.1:9/collect", "--push-unavailable"}, true},
+        {{"--analytics-endpoint", "file:///etc/passwd"}, false},
+        {{"--opened-from", "points"}, true},
+        {{"--opened-from"}, false},
     };
     for (const Parsed& row : table) {
         std::vector<char*> argv{const_cast<char*>("corvain")};
