@@ -219,15 +219,12 @@ void FirebaseController::AnalyticsLanguageChangeEvent(const std::string& languag
     Send("Language_Change", {{"Language Change", language}});
 }
 
-void FirebaseController::HintNotificationClicked() {
+void FirebaseController::ClickedEvent(const std::string& event) {
     engine::Log::Info("Logging a progress event.");
-    Send("hint_notification_clicked", {{"clicked", 1.0}});
+    Send(event, {{"clicked", 1.0}});
 }
-
-void FirebaseController::NotificationClicked() {
-    engine::Log::Info("Logging a progress event.");
-    Send("notification_clicked", {{"clicked", 1.0}});
-}
+void FirebaseController::HintNotificationClicked() { ClickedEvent("hint_notification_clicked"); }
+void FirebaseController::NotificationClicked() { ClickedEvent("notification_clicked"); }
 
 void FirebaseController::AnalyticsLevelStarted(int level) {
     engine::Log::Info("Logging a level started event.");

@@ -80,6 +80,7 @@ protected:
 
 private:
     static void LevelEvent(const char* logLine, const std::string& event, int level);
+    static void ClickedEvent(const std::string& event);
 
     engine::World* world_ = nullptr;  // for the main-thread queue, read by the services' threads
     std::mt19937 random_{std::random_device{}()};

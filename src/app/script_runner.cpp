@@ -463,9 +463,9 @@ std::optional<std::string> ScriptRunner::ExpectNotification(const Args& a) {
     std::string scheduled;
     for (const auto& e : game_.Helper().Scheduled()) {
         if (std::abs(e.delaySeconds - *days * 86400) < 0.5 && e.message == a[1]) return std::nullopt;
-        std::ostringstream days;
-        days << e.delaySeconds / 86400;
-        scheduled += "\n    " + days.str() + " days: " + Quote(e.message);
+        std::ostringstream delay;
+        delay << e.delaySeconds / 86400;
+        scheduled += "\n    " + delay.str() + " days: " + Quote(e.message);
     }
     return "no such notification; scheduled:" + (scheduled.empty() ? " none" : scheduled);
 }

@@ -1,8 +1,5 @@
 #include "platform/file_analytics.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -69,29 +66,6 @@ std::vector<std::string> CompleteLines(const std::string& bytes) {
     return lines;
 }
 
-bool AppendSynced(const std::string& path, const std::string& bytes, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bool synced = ::fdatasync(fd) == 0;
-    if (!synced) error = std::strerror(errno);
-    ::close(fd);
-    return synced;
-}
-
 }  // namespace
 
 const char* AnalyticsParameter::Kind() const {
@@ -156,7 +130,7 @@ void FileAnalytics::Flush() {
         std::string error;
         if (path_.empty()) {
             memoryOutbox_ += lines;
-        } else if (!AppendSynced(path_, lines, error)) {
+        } else if (!AppendFileSynced(path_, lines, error)) {
             engine::Log::Error("analytics: cannot write " + path_ + ": " + error);
         }
     }

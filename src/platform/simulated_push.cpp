@@ -41,6 +41,7 @@ void SimulatedPush::CheckAndFixDependenciesAsync(std::function<void(DependencySt
             status = status_;
         }
         done(status);
+        if (status == DependencyStatus::Available) started_.store(true);
         // The token comes after the continuation, so the handler it attached hears it.
         if (status == DependencyStatus::Available && tokenOnInit_.load())
             worker_.Post([this] { tokenReceived.Raise(kToken); });
@@ -172,7 +173,8 @@ void SimulatedPush::WatchInbox(const std::string& folder, double period) {
         std::unique_lock lock(watchMutex_);
         while (!watchStop_) {
             lock.unlock();
-            ReadInbox(folder);
+            // Files wait until messaging is up, so the first ones are not raised to no one.
+            if (started_.load()) ReadInbox(folder);
             lock.lock();
             watchWake_.wait_for(lock, std::chrono::duration<double>(period), [this] { return watchStop_; });
         }

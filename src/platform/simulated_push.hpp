@@ -36,8 +36,8 @@ public:
     // A message file: {"notification": {"title", "body"}, "from", "link", "data": {...}}, every
     // part optional. Nothing, with `error` filled, when it is not one.
     static std::optional<PushMessage> ParseMessage(const std::string& json, std::string& error);
-    // Looks into `folder` every `period` seconds; each *.json file found is read once, removed,
-    // and delivered.
+    // Looks into `folder` every `period` seconds, once the check has found the services
+    // available; each *.json file found is read once, removed, and delivered.
     void WatchInbox(const std::string& folder, double period = 0.25);
     // Takes in what `folder` holds right now (the watcher's one look).
     void ReadInbox(const std::string& folder);
@@ -53,6 +53,7 @@ private:
     TaskOutcome subscribeOutcome_, permissionOutcome_;
     std::optional<std::string> topic_;
     std::atomic<bool> tokenOnInit_{true};
+    std::atomic<bool> started_{false};  // the check found the services available
 
     std::mutex watchMutex_;
     std::condition_variable watchWake_;

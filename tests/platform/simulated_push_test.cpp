@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +85,27 @@ TEST(PushInbox, AFileIsReadOnceThenRemovedAndABadOneIsNotDelivered) {
     EXPECT_FALSE(std::filesystem::exists(inbox + "/1.json"));
     EXPECT_FALSE(std::filesystem::exists(inbox + "/2.json"));
     EXPECT_TRUE(std::filesystem::exists(inbox + "/note.txt"));
+}
+
+// The watcher leaves the files alone until the check has found the services available, so a
+// message dropped before start-up is heard by the handler start-up attaches.
+TEST(PushInbox, TheWatcherWaitsForMessagingToBeUp) {
+    store_test::TempFolder temp;
+    const std::string inbox = temp / "inbox";
+    std::filesystem::create_directories(inbox);
+    std::ofstream(inbox + "/early.json") << R"({"from": "early"})";
+    SimulatedPush push;
+    std::atomic<int> heard{0};
+    engine::Subscription s = push.messageReceived.Subscribe([&](const PushMessage&) { ++heard; });
+    push.WatchInbox(inbox, 0.005);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(inbox + "/early.json"));
+    push.CheckAndFixDependenciesAsync([](DependencyStatus) {});
+    for (int i = 0; i < 2000 && heard.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    push.Stop();
+    EXPECT_EQ(heard.load(), 1);
+    EXPECT_FALSE(std::filesystem::exists(inbox + "/early.json"));
 }
 
 TEST(PushTasks, CompleteOffTheCallersThreadWithTheOutcomeSet) {
