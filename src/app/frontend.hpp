@@ -37,6 +37,7 @@ class HeadlessFrontend : public Frontend {
 public:
     explicit HeadlessFrontend(Game& game) : game_(game) {}
     void Frame() override {
+        game_.Settle();
         fingers_.Publish(game_.World().GetInput());
         game_.World().StepFrame(Game::kFrame);
         fingers_.AfterFrame();

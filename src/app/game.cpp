@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "platform/http_post_curl.hpp"
 #include "platform/services.hpp"
 #include "scenes/scenes.hpp"
 #include "state/scene_catalogue.hpp"
@@ -14,6 +15,9 @@ Game::Registration::Registration(Game& game) : game_(game) {
     platform::Services::SetNotifications(&game_.notifications_);
     platform::Services::SetSaveFiles(&game_.saveFiles_);
     platform::Services::SetAds(&game_.ads_);
+    platform::Services::SetAnalytics(&game_.analytics_);
+    platform::Services::SetPush(&game_.push_);
+    platform::Services::SetHelper(&game_.helper_);
 }
 
 Game::Registration::~Registration() {
@@ -22,6 +26,9 @@ Game::Registration::~Registration() {
     platform::Services::Release(&game_.notifications_);
     platform::Services::Release(&game_.saveFiles_);
     platform::Services::Release(&game_.ads_);
+    platform::Services::Release(&game_.analytics_);
+    platform::Services::Release(&game_.push_);
+    platform::Services::Release(&game_.helper_);
 }
 
 Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& dataDir)
@@ -30,21 +37,42 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
       clock_([this] { return world_.RealTime(); }, 0.0),
       notifications_(clock_, dataDir),
       saveFiles_(dataDir),
-      ads_(world_) {
+      ads_(world_),
+      analytics_(clock_, dataDir),
+      helper_(clock_, dataDir) {
     scenes::RegisterAll(world_);
     // The ad network's events first, so what they write is committed with the same frame.
     commits_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
     for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
-        commits_.push_back(event->Subscribe([this] { store_->Commit(); }));
+        commits_.push_back(event->Subscribe([this] {
+            store_->Commit();
+            analytics_.Flush();
+        }));
 }
 
-Game::~Game() = default;
+// The services' threads call into the world's components; they end before the world does.
+Game::~Game() {
+    push_.Stop();
+    analytics_.StopDelivery();
+    analytics_.WaitIdle();
+}
+
+void Game::DeliverAnalyticsTo(const std::string& url) {
+    if (!http_) http_ = std::make_unique<platform::CurlHttpPost>();
+    analytics_.StartDelivery(url, *http_);
+}
+
+void Game::Settle() {
+    push_.WaitIdle();
+    analytics_.WaitIdle();
+}
 
 void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }
 
-void Game::Background(double seconds) {
+void Game::Background(double seconds, const std::optional<std::string>& openedFrom) {
     world_.EnterBackground();
     world_.PassRealTime(seconds);
+    if (openedFrom) helper_.OpenFrom(*openedFrom);
     world_.EnterForeground();
 }
 

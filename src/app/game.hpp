@@ -1,17 +1,22 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/fixed_step.hpp"
 #include "engine/world.hpp"
 #include "platform/device.hpp"
+#include "platform/file_analytics.hpp"
 #include "platform/file_local_notifications.hpp"
+#include "platform/file_notification_helper.hpp"
 #include "platform/file_save_package.hpp"
+#include "platform/http_post.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/localisation_package.hpp"
 #include "platform/settings_store.hpp"
 #include "platform/simulated_ad_network.hpp"
+#include "platform/simulated_push.hpp"
 
 namespace corvain {
 
@@ -37,9 +42,19 @@ public:
     platform::FileLocalNotifications& Notifications() { return notifications_; }
     platform::FileSavePackage& SaveFiles() { return saveFiles_; }
     platform::SimulatedAdNetwork& Ads() { return ads_; }
+    platform::FileAnalytics& Analytics() { return analytics_; }
+    platform::SimulatedPush& Push() { return push_; }
+    platform::FileNotificationHelper& Helper() { return helper_; }
 
-    // The app leaves for the background for `seconds` of real time, then returns.
-    void Background(double seconds);
+    // Sends the analytics outbox to `url` over HTTP POST from now on.
+    void DeliverAnalyticsTo(const std::string& url);
+    // Waits until the services' own threads have run what they were given, so a headless frame
+    // sees their results at a fixed point.
+    void Settle();
+
+    // The app leaves for the background for `seconds` of real time, then returns; with
+    // `openedFrom`, through a notification carrying that callback data.
+    void Background(double seconds, const std::optional<std::string>& openedFrom = std::nullopt);
     void Quit();
 
 private:
@@ -65,6 +80,10 @@ private:
     platform::FileSavePackage saveFiles_;
     // Holds the world by reference only; ticked at the end of every frame.
     platform::SimulatedAdNetwork ads_;
+    platform::FileAnalytics analytics_;
+    platform::SimulatedPush push_;
+    platform::FileNotificationHelper helper_;
+    std::unique_ptr<platform::HttpPost> http_;
     Registration registration_{*this};
     engine::World world_;
     std::vector<engine::Subscription> commits_;

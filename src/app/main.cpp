@@ -12,6 +12,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "platform/file_local_notifications.hpp"
+#include "platform/file_notification_helper.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_dump.hpp"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         platform::FileLocalNotifications notifications(clock, options->dataDir);
         notifications.unavailable = options->notificationsUnavailable;
         std::cout << notifications.Listing();
+        std::cout << platform::FileNotificationHelper(clock, options->dataDir).Listing();
         return 0;
     }
     if (options->dumpStore) {
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
     game.Ads().Config().fill = options->adFill;
     game.Ads().Config().delay = options->adDelay;
     game.Ads().Config().failingUnits.insert(options->adFailUnits.begin(), options->adFailUnits.end());
+    if (options->pushUnavailable)
+        game.Push().SetDependencyStatus(platform::DependencyStatus::UnavailableMissing);
+    if (options->openedFrom) game.Helper().OpenFrom(*options->openedFrom);
+    if (!options->analyticsEndpoint.empty()) game.DeliverAnalyticsTo(options->analyticsEndpoint);
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);
@@ -95,6 +101,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         frontend = std::move(window);
+        // In the window a message arrives as a JSON file dropped into the data folder.
+        game.Push().WatchInbox(options->dataDir + "/inbox");
     }
 
     game.Start();

@@ -96,6 +96,19 @@ const std::vector<OptionRow>& Table() {
          NumberIn("--ad-delay", &Options::adDelay, 0, 3600, "a number of seconds from 0 to 3600")},
         {"--ad-fail-unit", "ID",
          [](Options& o, const std::string& v, auto&) { return o.adFailUnits.push_back(v), true; }},
+        {"--analytics-endpoint", "URL",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (!v.starts_with("http://") && !v.starts_with("https://")) {
+                 error = "--analytics-endpoint needs an http:// or https:// address, not '" + v + "'";
+                 return false;
+             }
+             o.analyticsEndpoint = v;
+             return true;
+         }},
+        {"--push-unavailable", "",
+         [](Options& o, auto&, auto&) { return Flag(&Options::pushUnavailable, o); }},
+        {"--opened-from", "CALLBACK_DATA",
+         [](Options& o, const std::string& v, auto&) { return o.openedFrom = v, true; }},
     };
     return rows;
 }

@@ -25,6 +25,9 @@ struct Options {
     double adFill = 1.0;
     double adDelay = 0.5;
     std::vector<std::string> adFailUnits;
+    std::string analyticsEndpoint;  // empty: the outbox stays on disk
+    bool pushUnavailable = false;
+    std::optional<std::string> openedFrom;  // callback data of the notification the launch came through
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.

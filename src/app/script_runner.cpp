@@ -146,7 +146,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"press", "NAME", &ScriptRunner::Press},
         {"tap", "X Y", &ScriptRunner::Tap},
         {"key", "back", &ScriptRunner::Key},
-        {"background", "SECONDS", &ScriptRunner::Background},
+        {"background", "SECONDS [opened-from CALLBACK_DATA]", &ScriptRunner::Background},
         {"set", "KEY int|string VALUE", &ScriptRunner::Set},
         {"delete", "KEY", &ScriptRunner::Delete},
         {"expect-scene", "NAME", &ScriptRunner::ExpectScene},
@@ -171,6 +171,11 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"double-tap", "AT", &ScriptRunner::DoubleTap},
         {"expect-scale", "NAME S", &ScriptRunner::ExpectScale},
         {"expect-position", "NAME X Y", &ScriptRunner::ExpectPosition},
+        {"push", "[title=T] [body=B] [from=S] [link=L] [data KEY=VALUE ...]", &ScriptRunner::Push},
+        {"expect-event", "NAME [PARAM=VALUE ...]", &ScriptRunner::ExpectEvent},
+        {"expect-no-event", "NAME", &ScriptRunner::ExpectNoEvent},
+        {"expect-notification", "DAYS \"MESSAGE\"", &ScriptRunner::ExpectNotification},
+        {"expect-notifications", "N", &ScriptRunner::ExpectNotifications},
         {"quit", "", &ScriptRunner::Quit},
     };
     return commands;
@@ -183,10 +188,15 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
         if (words.front() == command.name) named.push_back(&command);
     if (named.empty()) return "unknown command";
     if (named.size() == 1) {
-        std::size_t expected = named.front()->Arity();
-        if (args.size() != expected)
-            return "expects " + std::to_string(expected) + " argument(s), got " + std::to_string(args.size());
-        return (this->*named.front()->handler)(args);
+        const Command& command = *named.front();
+        const std::size_t given = args.size(), least = command.MinArity(), most = command.MaxArity();
+        if (given < least || given > most) {
+            std::string expected = least == most      ? std::to_string(least)
+                                   : most == SIZE_MAX ? "at least " + std::to_string(least)
+                                                      : std::to_string(least) + " to " + std::to_string(most);
+            return "expects " + expected + " argument(s), got " + std::to_string(given);
+        }
+        return (this->*command.handler)(args);
     }
     // Rows sharing a name differ by their keywords: the row whose keywords match is the one.
     std::string forms;
@@ -213,12 +223,31 @@ bool ScriptRunner::Command::Fits(const Args& args) const {
     return i == args.size();
 }
 
-std::size_t ScriptRunner::Command::Arity() const {
+namespace {
+struct ArgumentCounts {
+    std::size_t least = 0, most = 0;
+};
+ArgumentCounts CountArguments(const char* arguments) {
+    ArgumentCounts counts;
     std::istringstream in(arguments);
-    std::size_t n = 0;
-    for (std::string word; in >> word;) ++n;
-    return n;
+    int depth = 0;
+    for (std::string word; in >> word;) {
+        const bool opens = word.front() == '[', closes = word.back() == ']';
+        if (opens) ++depth;
+        if (word.find("...") != std::string::npos) {
+            counts.most = SIZE_MAX;
+        } else {
+            if (depth == 0) ++counts.least;
+            if (counts.most != SIZE_MAX) ++counts.most;
+        }
+        if (closes) --depth;
+    }
+    return counts;
 }
+}  // namespace
+
+std::size_t ScriptRunner::Command::MinArity() const { return CountArguments(arguments).least; }
+std::size_t ScriptRunner::Command::MaxArity() const { return CountArguments(arguments).most; }
 
 std::optional<std::string> ScriptRunner::Wait(const Args& a) {
     auto seconds = ParseSeconds(a[0]);
@@ -285,7 +314,13 @@ std::optional<std::string> ScriptRunner::Key(const Args& a) {
 std::optional<std::string> ScriptRunner::Background(const Args& a) {
     auto seconds = ParseSeconds(a[0]);
     if (!seconds) return "not a number of seconds: " + a[0];
-    game_.Background(*seconds);
+    std::optional<std::string> openedFrom;
+    if (a.size() > 1) {
+        if (a.size() != 3 || a[1] != "opened-from")
+            return "after the seconds comes opened-from CALLBACK_DATA";
+        openedFrom = a[2];
+    }
+    game_.Background(*seconds, openedFrom);
     return std::nullopt;
 }
 
@@ -599,6 +634,93 @@ std::optional<std::string> ScriptRunner::ExpectOpened(const Args& a) {
     for (std::size_t i = openedCursor_; i < opened.size(); ++i) seen += "\n    " + opened[i];
     return "no such address opened since the previous expect-opened; opened:" +
            (seen.empty() ? " none" : seen);
+}
+
+namespace {
+// "key=value": the value after the first '=' of a word starting with `key=`.
+std::optional<std::string> Field(const std::string& word, const std::string& key) {
+    if (!word.starts_with(key + "=")) return std::nullopt;
+    return word.substr(key.size() + 1);
+}
+
+std::string DescribeEvent(const platform::FileAnalytics::Record& event) {
+    std::string text = event.name + "(";
+    for (std::size_t i = 0; i < event.parameters.size(); ++i)
+        text += (i ? ", " : "") + event.parameters[i].name + "=" + event.parameters[i].ValueText() + " " +
+                event.parameters[i].Kind();
+    return text + ")";
+}
+}  // namespace
+
+std::optional<std::string> ScriptRunner::Push(const Args& a) {
+    platform::PushMessage message;
+    std::size_t i = 0;
+    for (; i < a.size() && a[i] != "data"; ++i) {
+        if (auto v = Field(a[i], "title")) {
+            if (!message.notification) message.notification.emplace();
+            message.notification->title = *v;
+        } else if (auto w = Field(a[i], "body")) {
+            if (!message.notification) message.notification.emplace();
+            message.notification->body = *w;
+        } else if (auto f = Field(a[i], "from")) {
+            message.from = *f;
+        } else if (auto l = Field(a[i], "link")) {
+            message.link = *l;
+        } else {
+            return "push takes title=, body=, from=, link= and then data KEY=VALUE ..., not " + a[i];
+        }
+    }
+    for (++i; i < a.size(); ++i) {
+        std::size_t eq = a[i].find('=');
+        if (eq == std::string::npos || eq == 0) return "a data entry is KEY=VALUE, not " + a[i];
+        message.data.emplace_back(a[i].substr(0, eq), a[i].substr(eq + 1));
+    }
+    game_.Push().Deliver(std::move(message));
+    game_.Settle();
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectEvent(const Args& a) {
+    game_.Settle();
+    auto event = game_.Analytics().LastEvent(a[0]);
+    if (!event) return "no event " + a[0] + " was recorded";
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        std::size_t eq = a[i].find('=');
+        if (eq == std::string::npos) return "a parameter is PARAM=VALUE, not " + a[i];
+        const std::string name = a[i].substr(0, eq), value = a[i].substr(eq + 1);
+        bool found = false;
+        for (const platform::AnalyticsParameter& p : event->parameters)
+            if (p.name == name && p.ValueText() == value) found = true;
+        if (!found) return "the last one is " + DescribeEvent(*event);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectNoEvent(const Args& a) {
+    game_.Settle();
+    if (auto event = game_.Analytics().LastEvent(a[0])) return "recorded: " + DescribeEvent(*event);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectNotification(const Args& a) {
+    auto days = ParseSeconds(a[0]);
+    if (!days) return "not a number of days: " + a[0];
+    std::string scheduled;
+    for (const auto& e : game_.Helper().Scheduled()) {
+        if (std::abs(e.delaySeconds - *days * 86400) < 0.5 && e.message == a[1]) return std::nullopt;
+        std::ostringstream delay;
+        delay << e.delaySeconds / 86400;
+        scheduled += "\n    " + delay.str() + " days: " + Quote(e.message);
+    }
+    return "no such notification; scheduled:" + (scheduled.empty() ? " none" : scheduled);
+}
+
+std::optional<std::string> ScriptRunner::ExpectNotifications(const Args& a) {
+    auto n = ParseInt(a[0]);
+    if (!n) return "not a number: " + a[0];
+    const std::size_t count = game_.Helper().Scheduled().size();
+    if (static_cast<long>(count) == *n) return std::nullopt;
+    return std::to_string(count) + " are scheduled";
 }
 
 }  // namespace corvain

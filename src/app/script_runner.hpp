@@ -26,16 +26,18 @@ public:
     static std::optional<std::vector<std::string>> Tokenize(const std::string& line, std::string& error);
 
     using Args = std::vector<std::string>;
-    // One command of the language: its name, its arguments as the README writes them (one word
-    // each; the number of words is the number it takes) and what runs it. Empty result: passed;
-    // otherwise what was found instead.
+    // One command of the language: its name, its arguments as the README writes them and what
+    // runs it. Each word is one argument; words in [brackets] may be left out, and a word "..."
+    // (or "...]") lets any number of further words follow. Empty result: passed; otherwise what
+    // was found instead.
     struct Command {
         const char* name;
         const char* arguments;
         std::optional<std::string> (ScriptRunner::*handler)(const Args& args);
-        std::size_t Arity() const;
+        std::size_t MinArity() const;
+        std::size_t MaxArity() const;  // SIZE_MAX: no limit
         // Whether the words fit: as many as the arguments, and each lower-case keyword as written
-        // (a|b: either); upper-case words take any value.
+        // (a|b: either); upper-case words take any value. Used to pick among rows sharing a name.
         bool Fits(const Args& args) const;
     };
     static const std::vector<Command>& Commands();
@@ -73,6 +75,11 @@ private:
     std::optional<std::string> DoubleTap(const Args& a);
     std::optional<std::string> ExpectScale(const Args& a);
     std::optional<std::string> ExpectPosition(const Args& a);
+    std::optional<std::string> Push(const Args& a);
+    std::optional<std::string> ExpectEvent(const Args& a);
+    std::optional<std::string> ExpectNoEvent(const Args& a);
+    std::optional<std::string> ExpectNotification(const Args& a);
+    std::optional<std::string> ExpectNotifications(const Args& a);
     engine::Object* Resolve(const std::string& path) const { return FindPath(game_.World(), path); }
     void Frames(long count);
     // AT: a visible object's name (its centre) or "X,Y" in canvas units; the canvas point.

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/log.hpp"
-#include "platform/safe_files.hpp"
+#include "platform/xml_file.hpp"
 
 namespace platform {
 
@@ -94,18 +94,8 @@ std::string FileLocalNotifications::Listing() const {
 void FileLocalNotifications::Load() {
     if (path_.empty()) return;
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
-    if (parsed.status == pugi::status_file_not_found) return;
-    pugi::xml_node root = doc.child("notifications");
-    if (!parsed || !root) {
-        std::string error, aside = AsideName(path_);
-        if (MoveAside(path_, aside, error))
-            engine::Log::Error("notifications: " + path_ + " is unreadable, moved aside to " + aside);
-        else
-            engine::Log::Error("notifications: " + path_ +
-                               " is unreadable and cannot be moved aside: " + error);
-        return;
-    }
+    pugi::xml_node root = ReadXmlFile(path_, "notifications", doc);
+    if (!root) return;
     lastId_ = root.attribute("lastId").as_int(0);
     for (pugi::xml_node c : root.children("channel")) {
         NotificationChannel ch;
@@ -155,11 +145,7 @@ void FileLocalNotifications::Save() const {
         n.append_attribute("largeIcon") = e.notification.largeIcon.c_str();
         n.append_attribute("fireTime") = static_cast<long long>(e.notification.fireTime);
     }
-    std::ostringstream text;
-    doc.save(text);
-    std::string error;
-    if (!WriteFileAtomically(path_, text.str(), error))
-        engine::Log::Error("notifications: cannot write " + path_ + ": " + error);
+    WriteXmlFile(path_, doc);
 }
 
 }  // namespace platform

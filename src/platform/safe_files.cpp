@@ -34,7 +34,37 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// Writes every byte, retrying short and interrupted writes.
+bool WriteAll(int fd, std::string_view bytes, std::string& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
+
+bool AppendFileSynced(const std::string& path, std::string_view bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, error);
+    if (ok && ::fdatasync(fd) != 0) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    ::close(fd);
+    return ok;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     const fs::path target(path);
@@ -45,17 +75,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         error = std::strerror(errno);
         return false;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+    if (!WriteAll(fd, bytes, error)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         error = std::strerror(errno);

@@ -9,6 +9,10 @@ namespace platform {
 // never a torn one: a temporary file in the same folder, synced, renamed over, folder synced.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// Appends `bytes` to `path` (created when missing) and syncs them to the disk before returning.
+// A crash during the append can leave a torn last line; readers cut it.
+bool AppendFileSynced(const std::string& path, std::string_view bytes, std::string& error);
+
 // A name beside `path` ("<path>.corrupt-YYYYMMDD-HHMMSS", numbered when taken) that neither the
 // file nor any of its side files (suffixes) would overwrite.
 std::string AsideName(const std::string& path, const std::vector<std::string>& sideSuffixes = {});

@@ -6,7 +6,10 @@
 #include "platform/file_local_notifications.hpp"
 #include "platform/file_save_package.hpp"
 #include "platform/null_ads_sdk.hpp"
+#include "platform/null_analytics.hpp"
 #include "platform/null_device.hpp"
+#include "platform/null_notification_helper.hpp"
+#include "platform/null_push.hpp"
 #include "platform/null_store.hpp"
 
 namespace platform {
@@ -52,6 +55,12 @@ struct Registry {
     FileSavePackage nullSaveFiles{""};
     Entry<AdsSdk> ads;
     NullAdsSdk nullAds;
+    Entry<Analytics> analytics;
+    Entry<PushMessaging> push;
+    Entry<NotificationHelper> helper;
+    NullAnalytics nullAnalytics;
+    NullPush nullPush;
+    NullNotificationHelper nullHelper;
 };
 Registry& Get() {
     static Registry registry;
@@ -74,6 +83,12 @@ SaveFilePackage& Services::SaveFiles() {
 AdsSdk& Services::Ads() { return Get().ads.Get(Get().nullAds, "ads SDK"); }
 void Services::SetAds(AdsSdk* ads) { Get().ads.Set(ads); }
 void Services::Release(const AdsSdk* ads) { Get().ads.Release(ads); }
+Analytics& Services::GetAnalytics() { return Get().analytics.Get(Get().nullAnalytics, "analytics service"); }
+PushMessaging& Services::Push() { return Get().push.Get(Get().nullPush, "push messaging service"); }
+NotificationHelper& Services::Helper() { return Get().helper.Get(Get().nullHelper, "notification helper"); }
+void Services::SetAnalytics(Analytics* analytics) { Get().analytics.Set(analytics); }
+void Services::SetPush(PushMessaging* push) { Get().push.Set(push); }
+void Services::SetHelper(NotificationHelper* helper) { Get().helper.Set(helper); }
 void Services::SetClock(LocalClock* clock) { Get().clock.Set(clock); }
 void Services::SetNotifications(LocalNotifications* notifications) { Get().notifications.Set(notifications); }
 void Services::SetSaveFiles(SaveFilePackage* files) { Get().saveFiles.Set(files); }
@@ -91,5 +106,8 @@ void Services::Release(const LocalNotifications* notifications) {
     Get().notifications.Release(notifications);
 }
 void Services::Release(const SaveFilePackage* files) { Get().saveFiles.Release(files); }
+void Services::Release(const Analytics* analytics) { Get().analytics.Release(analytics); }
+void Services::Release(const PushMessaging* push) { Get().push.Release(push); }
+void Services::Release(const NotificationHelper* helper) { Get().helper.Release(helper); }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 #include "platform/ads_sdk.hpp"
+#include "platform/analytics.hpp"
 #include "platform/device.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/local_notifications.hpp"
 #include "platform/localisation_package.hpp"
+#include "platform/notification_helper.hpp"
+#include "platform/push_messaging.hpp"
 #include "platform/save_file_package.hpp"
 #include "platform/settings_store.hpp"
 
@@ -23,6 +26,10 @@ public:
     static LocalNotifications& Notifications();
     static SaveFilePackage& SaveFiles();
     static AdsSdk& Ads();
+    static Analytics& GetAnalytics();
+    static PushMessaging& Push();
+    // The notification helper package (the re-engagement notifications), not the local service.
+    static NotificationHelper& Helper();
 
     static void SetStore(SettingsStore* store);
     static void SetDevice(Device* device);
@@ -31,6 +38,9 @@ public:
     static void SetNotifications(LocalNotifications* notifications);
     static void SetSaveFiles(SaveFilePackage* files);
     static void SetAds(AdsSdk* ads);
+    static void SetAnalytics(Analytics* analytics);
+    static void SetPush(PushMessaging* push);
+    static void SetHelper(NotificationHelper* helper);
 
     // Empties each slot that still holds one of these (a game ending takes its parts along,
     // and leaves alone what a newer game registered).
@@ -39,6 +49,9 @@ public:
     static void Release(const LocalNotifications* notifications);
     static void Release(const SaveFilePackage* files);
     static void Release(const AdsSdk* ads);
+    static void Release(const Analytics* analytics);
+    static void Release(const PushMessaging* push);
+    static void Release(const NotificationHelper* helper);
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "ads/base_ad_manager.hpp"
+#include "analytics/firebase_controller.hpp"
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
@@ -56,6 +57,7 @@ void AddServices(engine::World& world) {
     audio->AddComponent<AudioController>()->source = source;
 
     world.CreateObject("PointsLedger")->AddComponent<PointsLedger>();
+    world.CreateObject("FirebaseController")->AddComponent<FirebaseController>();
 
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
     panels->warningPanel = WarningPanelPrefab();

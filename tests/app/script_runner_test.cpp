@@ -108,6 +108,17 @@ TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
     EXPECT_EQ(report, "");
 }
 
+// A message through the runner reaches the controller on the push service's thread; its
+// "update" entry opens the main menu on the game thread.
+TEST_F(Runner, APushMessageIsLoggedAndItsUpdateEntryOpensTheMainMenu) {
+    EXPECT_EQ(Run("wait 1\nframes 1\nexpect-scene Episode1\n"
+                  "push \"title=New cases\" from=/topics/TestTopic data k=v update=now\n"
+                  "expect-log \"title: New cases\"\nexpect-log \"from: /topics/TestTopic\"\n"
+                  "expect-log \"  k: v\"\nexpect-log \"  update: now\"\nframes 2\nexpect-scene MainMenu\n"),
+              0)
+        << report;
+}
+
 struct Failure {
     const char* name;
     const char* script;
@@ -159,7 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"scale", "wait 1\nframes 1\npinch pictureCard 100 300 2\nexpect-scale ParentObject 1", 4,
                 "its x scale is 1.14"},
         Failure{"position", "wait 1\nframes 1\nexpect-position picture 0 1", 3,
-                "its world position is 0.000000 0.000000"}),
+                "its world position is 0.000000 0.000000"},
+        Failure{"too_few", "expect-event", 1, "expects at least 1 argument(s), got 0"},
+        Failure{"too_many", "background 1 opened-from points now", 1, "expects 1 to 3 argument(s), got 4"},
+        Failure{"half_optional", "background 1 opened-from", 1, "opened-from CALLBACK_DATA"},
+        Failure{"event_parameter", "wait 1\nexpect-event login level=3", 2, "the last one is login()"},
+        Failure{"no_event", "expect-event Show_Answer", 1, "no event Show_Answer was recorded"},
+        Failure{"unexpected_event", "wait 1\nexpect-no-event login", 2, "recorded: login()"},
+        Failure{"notifications", "expect-notifications 3", 1, "0 are scheduled"},
+        Failure{"notification", "background 1\nexpect-notification 2 \"Come back\"", 2, "7 days"},
+        Failure{"push_data", "push data update", 1, "a data entry is KEY=VALUE"},
+        Failure{"push_part", "push subject=Hi", 1, "push takes title="}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {
@@ -182,6 +203,10 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
         {{"--ad-fill", "most"}, false},
         {{"--ad-delay", "-1"}, false},
         {{"--ad-fail-unit"}, false},
+        {{"--analytics-endpoint", "http://127.0.0.1:9/collect", "--push-unavailable"}, true},
+        {{"--analytics-endpoint", "file:///etc/passwd"}, false},
+        {{"--opened-from", "points"}, true},
+        {{"--opened-from"}, false},
     };
     for (const Parsed& row : table) {
         std::vector<char*> argv{const_cast<char*>("corvain")};

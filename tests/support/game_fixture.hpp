@@ -58,7 +58,10 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world().StepFrame(Game::kFrame);
+        for (int i = 0; i < n; ++i) {
+            game->Settle();
+            world().StepFrame(Game::kFrame);
+        }
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
