@@ -5,13 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/curl_library.hpp"
+
 namespace platform {
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
@@ -70,7 +67,7 @@ void Run(std::shared_ptr<HttpGet::State> state, std::string url, long timeoutMs)
 }  // namespace
 
 std::shared_ptr<HttpGet> HttpGet::Start(const std::string& url, double timeoutSeconds) {
-    GlobalInit();
+    EnsureCurlStarted();
     auto state = std::make_shared<State>();
     long timeoutMs = static_cast<long>(timeoutSeconds * 1000);
     try {

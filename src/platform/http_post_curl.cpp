@@ -4,20 +4,17 @@
 
 #include <mutex>
 
+#include "platform/curl_library.hpp"
+
 namespace platform {
 namespace {
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 CurlHttpPost::CurlHttpPost() {
-    GlobalInit();
+    EnsureCurlStarted();
     curl_ = curl_easy_init();
 }
 
