@@ -20,4 +20,8 @@ void FirebaseController::AnalyticsShowAnswerEvent(int level) {
     engine::Log::Info("analytics: show answer " + std::to_string(level));
 }
 
+void FirebaseController::AnalyticsLanguageChangeEvent(const std::string& languageCode) {
+    engine::Log::Info("analytics: language change " + languageCode);
+}
+
 }  // namespace corvain

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/slot.hpp"
@@ -14,6 +16,7 @@ public:
     void AnalyticsLevelUp(int level);
     void AnalyticsWrongAnswerEvent(int level);
     void AnalyticsShowAnswerEvent(int level);
+    void AnalyticsLanguageChangeEvent(const std::string& languageCode);
 
 protected:
     void OnCreate() override;

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     if (!options->now.empty()) game.Clock().SetLocal(*platform::LocalClock::Parse(options->now));
     game.Notifications().openedFromNotification = options->openedFromReminder;
     game.Notifications().unavailable = options->notificationsUnavailable;
+    if (!options->deviceLanguage.empty()) game.Device().language = options->deviceLanguage;
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);

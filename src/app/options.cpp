@@ -69,6 +69,15 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
+        {"--device-language", "NAME",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "--device-language needs an English language name, for example German";
+                 return false;
+             }
+             o.deviceLanguage = v;
+             return true;
+         }},
     };
     return rows;
 }

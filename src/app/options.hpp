@@ -21,6 +21,7 @@ struct Options {
     bool listNotifications = false;
     bool openedFromReminder = false;
     bool notificationsUnavailable = false;
+    std::string deviceLanguage;  // empty: the process locale's language
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.

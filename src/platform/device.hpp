@@ -15,11 +15,17 @@ public:
     virtual bool NetworkReachable() const = 0;
 };
 
-// Our stand-in: the language from the environment, addresses recorded and logged (the front end
+// The English name of a POSIX locale's language ("de_DE.UTF-8" is "German"); "English" for an
+// empty, "C" or "POSIX" locale, "Unknown" for a language the game has no name for.
+std::string LanguageNameOfLocale(const std::string& locale);
+// The process locale's language: LC_ALL, then LC_MESSAGES, then LANG; "English" when none is set.
+std::string ProcessLanguageName();
+
+// Our stand-in: the language from the process locale (the runner may override it), addresses recorded and logged (the front end
 // may hand them to the desktop), reachability set by the runner.
 class LocalDevice : public Device {
 public:
-    std::string language = "English";
+    std::string language = ProcessLanguageName();
     std::string packageId = "com.corvain.detective";
     bool reachable = true;
     std::vector<std::string> opened;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/legacy_devanagari.hpp"
+
 namespace engine::sdl {
 
 namespace {
@@ -146,8 +148,17 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     return best;
 }
 
-const TextImage* TextCache::Get(const TextRequest& r) {
-    if (r.text.empty() || r.boxWidth <= 0) return nullptr;
+const TextImage* TextCache::Get(const TextRequest& request) {
+    if (request.text.empty() || request.boxWidth <= 0) return nullptr;
+    // Text for the legacy-order Hindi face is shaped in logical order, like any Devanagari.
+    TextRequest r = request;
+    std::string logicalText, logicalFit;
+    if (LegacyDevanagari::IsFace(r.font)) {
+        logicalText = LegacyDevanagari::ToLogical(r.text);
+        logicalFit = LegacyDevanagari::ToLogical(r.fitText);
+        r.text = logicalText;
+        r.fitText = logicalFit;
+    }
     Script script = FontSet::DetectScript(r.text);
     // Only a cache miss needs to know which file the font is.
     std::optional<FontFile> file;

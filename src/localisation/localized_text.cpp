@@ -1,0 +1,46 @@
+#include "localisation/localized_text.hpp"
+
+#include "engine/object.hpp"
+#include "localisation/localization_extention.hpp"
+#include "localisation/localization_manager.hpp"
+#include "localisation/unicode_to_krutidev.hpp"
+#include "menus/profile_manager.hpp"
+#include "platform/services.hpp"
+
+namespace corvain {
+
+namespace {
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+}  // namespace
+
+void LocalizedText::OnCreate() { thisText = GetObject().GetComponent<engine::Label>(); }
+
+void LocalizedText::OnShow() {
+    SubscribeWhileVisible(LocalizationManager::OnLanguageChangedEvent,
+                          [this](const std::string& code) { OnLanguageChangedEvent(code); });
+    StartSequence(RefreshSoon());
+}
+
+engine::Sequence LocalizedText::RefreshSoon() {
+    co_await engine::WaitSeconds(0.01);
+    SetLocalizedText();
+}
+
+void LocalizedText::OnLanguageChangedEvent(const std::string&) { SetLocalizedText(); }
+
+void LocalizedText::SetLocalizedText() {
+    if (!thisText || Blank(txtTag)) return;
+    const std::string language = platform::Services::Localisation().CurrentLanguage();
+    ProfileManager* profile = ProfileManager::Instance.Get();
+    std::string text = LocalizationExtention::Replaced(
+        LocalizationManager::Instance(GetWorld())->GetLocalizedTextForTag(txtTag).value_or(""), specialTags);
+    if (language == "Hinglish") {
+        if (profile) thisText->font = profile->hindiFont;
+        thisText->text = UnicodeToKrutidev::UnicodeToKrutiDev(text);
+        return;
+    }
+    if (profile) thisText->font = language == "Bangla" ? profile->banglaFont : profile->englishFont;
+    thisText->text = text;
+}
+
+}  // namespace corvain
