@@ -40,6 +40,8 @@ engine::Prefab LanguageButtonPrefab() {
                 entry->checkMarkImage->blocksTaps = false;
                 check->SetActive(false);
                 entry->langToggle->AddListener([check](bool on) { check->SetActive(on); });
+                // A copy waits hidden until the screen has given it its language.
+                root.SetActive(false);
             }};
 }
 
