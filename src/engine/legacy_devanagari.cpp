@@ -16,7 +16,8 @@ bool IsConsonant(char16_t c) {
 bool IsDevanagari(char16_t c) { return c >= 0x0900 && c <= 0x097F; }
 // The signs that may stand between a syllable's consonant and the reph letter.
 bool IsSign(char16_t c) {
-    return c == u':' || c == 0x0901 || c == 0x0902 || c == 0x0945 || (c >= 0x093E && c <= 0x094C && c != kVirama);
+    return c == u':' || c == 0x0901 || c == 0x0902 || c == 0x0945 ||
+           (c >= 0x093E && c <= 0x094C && c != kVirama);
 }
 
 // "Z" after a syllable: the reph goes back in front of the syllable's consonant.
@@ -68,11 +69,20 @@ std::string LegacyDevanagari::ToLogical(std::string_view krutidevOrder) {
     PlaceShortI(s);
     for (char16_t& c : s) {
         switch (c) {
-            case u'^': c = u'\u2018'; break;
-            case u'*': c = u'\u2019'; break;
-            case u'\u00DF': c = u'\u201C'; break;
-            case u'\u00DE': c = u'\u201D'; break;
-            default: break;
+            case u'^':
+                c = u'\u2018';
+                break;
+            case u'*':
+                c = u'\u2019';
+                break;
+            case u'\u00DF':
+                c = u'\u201C';
+                break;
+            case u'\u00DE':
+                c = u'\u201D';
+                break;
+            default:
+                break;
         }
     }
     return Utf::ToUtf8(s);

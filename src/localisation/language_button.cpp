@@ -21,14 +21,16 @@ void LanguageButton::SetLangugaeDetail(const platform::LanguageEntry& lang, cons
 void LanguageButton::OnShow() {
     if (btnLanguage) btnLanguage->AddListener([this] { OnLanguagePressed(); });
     platform::LocalisationPackage& package = platform::Services::Localisation();
-    SubscribeWhileVisible(package.onChanged, [this](const std::string& language) { OnLocalizationChanged(language); });
+    SubscribeWhileVisible(package.onChanged,
+                          [this](const std::string& language) { OnLocalizationChanged(language); });
     package.UpdateTranslations(true);
     if (FirebaseController* analytics = FirebaseController::Instance.Get())
         analytics->AnalyticsLanguageChangeEvent(LanguageCode);
 }
 
 void LanguageButton::OnStart() {
-    if (langToggle) langToggle->SetIsOn(LanguageCode == LocalizationManager::Instance(GetWorld())->currentLangCode);
+    if (langToggle)
+        langToggle->SetIsOn(LanguageCode == LocalizationManager::Instance(GetWorld())->currentLangCode);
 }
 
 void LanguageButton::OnHide() {

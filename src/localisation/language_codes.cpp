@@ -7,7 +7,7 @@ namespace corvain {
 
 namespace {
 constexpr std::pair<std::string_view, std::string_view> kTable[] = {
-    {"EN", "English"}, {"ES", "Spanish"},    {"DE", "German"},  {"ba", "Bangla"},   {"NL", "Dutch"},
+    {"EN", "English"},    {"ES", "Spanish"}, {"DE", "German"}, {"ba", "Bangla"},   {"NL", "Dutch"},
     {"pt", "Portuguese"}, {"IT", "Italian"}, {"FR", "French"}, {"HI", "Hinglish"},
 };
 }  // namespace

@@ -29,8 +29,8 @@ void LocalizationExtention::SetLocalizedTextForTag(engine::Label& txt, const std
     txt.text = Manager(txt).GetLocalizedTextForTag(tag).value_or("");
 }
 
-void LocalizationExtention::SetLocalizedTextForTag(engine::Label& txt, const std::string& tag,
-                                                   const std::vector<SpecialTagReplacer>& specialTagsToReplace) {
+void LocalizationExtention::SetLocalizedTextForTag(
+    engine::Label& txt, const std::string& tag, const std::vector<SpecialTagReplacer>& specialTagsToReplace) {
     // An unknown tag shows as empty, placeholders and all.
     txt.text = Replaced(Manager(txt).GetLocalizedTextForTag(tag).value_or(""), specialTagsToReplace);
 }
@@ -56,9 +56,11 @@ void LocalizationExtention::SetLocalizedTextForTag(engine::Object& object, const
     if (auto* label = object.GetComponent<engine::Label>()) SetLocalizedTextForTag(*label, tag);
 }
 
-void LocalizationExtention::SetLocalizedTextForTag(engine::Object& object, const std::string& tag,
-                                                   const std::vector<SpecialTagReplacer>& specialTagsToReplace) {
-    if (auto* label = object.GetComponent<engine::Label>()) SetLocalizedTextForTag(*label, tag, specialTagsToReplace);
+void LocalizationExtention::SetLocalizedTextForTag(
+    engine::Object& object, const std::string& tag,
+    const std::vector<SpecialTagReplacer>& specialTagsToReplace) {
+    if (auto* label = object.GetComponent<engine::Label>())
+        SetLocalizedTextForTag(*label, tag, specialTagsToReplace);
 }
 
 }  // namespace corvain

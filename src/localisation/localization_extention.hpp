@@ -27,7 +27,8 @@ struct LocalizationExtention {
                                        const std::vector<SpecialTagReplacer>& specialTagsToReplace);
 
     // The text with every replacer applied in order.
-    static std::string Replaced(std::string text, const std::vector<SpecialTagReplacer>& specialTagsToReplace);
+    static std::string Replaced(std::string text,
+                                const std::vector<SpecialTagReplacer>& specialTagsToReplace);
 };
 
 }  // namespace corvain

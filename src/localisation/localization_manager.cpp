@@ -39,13 +39,15 @@ bool Refused(std::string_view what, std::string_view value, std::string_view fol
             shown += static_cast<char>(c);
         }
     }
-    engine::Log::Error("localisation: refused the " + std::string(what) + " \"" + shown + "\": it would leave " +
-                       std::string(folder));
+    engine::Log::Error("localisation: refused the " + std::string(what) + " \"" + shown +
+                       "\": it would leave " + std::string(folder));
     return true;
 }
 
 // Packaged tables are XML files; the resource path names them without the extension.
-std::optional<std::string> ReadTable(const std::string& path) { return engine::Resources::ReadText(path + ".xml"); }
+std::optional<std::string> ReadTable(const std::string& path) {
+    return engine::Resources::ReadText(path + ".xml");
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ std::optional<std::string> LocalizationManager::TablePath(const std::string& lan
     return std::string(kTableFolder) + "strings-" + Folded(langCode, ::tolower);
 }
 
-std::optional<std::string> LocalizationManager::PicturePath(const std::string& langCode, const std::string& tag) {
+std::optional<std::string> LocalizationManager::PicturePath(const std::string& langCode,
+                                                            const std::string& tag) {
     if (Refused("language code", langCode, kPictureFolder) || Refused("picture tag", tag, kPictureFolder))
         return std::nullopt;
     return std::string(kPictureFolder) + Folded(langCode, ::toupper) + "/" + tag;
@@ -80,7 +83,8 @@ std::string LocalizationManager::GetSystemLanguageCode() {
     return "EN";
 }
 
-bool LocalizationManager::InitLanguageXML(const std::string& langCode, std::unique_ptr<pugi::xml_document>& document) {
+bool LocalizationManager::InitLanguageXML(const std::string& langCode,
+                                          std::unique_ptr<pugi::xml_document>& document) {
     std::optional<std::string> path = TablePath(langCode);
     std::optional<std::string> text = path ? ReadTable(*path) : std::nullopt;
     std::string used = path.value_or("");

@@ -1,8 +1,7 @@
 #pragma once
-#include <pugixml.hpp>
-
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 
 #include "engine/singleton.hpp"

@@ -34,7 +34,8 @@ void SelectLanguage::CreateLanguageList() {
     int counter = 0;
     for (const platform::LanguageEntry& entry : entries) {
         for (const Langauge& record : offered.LanguageList) {
-            if (record.LangaugeCode != entry.FirstCode() || record.LangaugeCode == "HI" || record.LangaugeCode == "ba")
+            if (record.LangaugeCode != entry.FirstCode() || record.LangaugeCode == "HI" ||
+                record.LangaugeCode == "ba")
                 continue;
             CreateLanguageButton(entry, record.LanguageName);
             if (counter == 0) {
@@ -46,12 +47,14 @@ void SelectLanguage::CreateLanguageList() {
     }
 }
 
-void SelectLanguage::CreateLanguageButton(const platform::LanguageEntry& languauge, const std::string& languageName) {
+void SelectLanguage::CreateLanguageButton(const platform::LanguageEntry& languauge,
+                                          const std::string& languageName) {
     if (!LanguageButtonTemplate || !languageSelectionContent) return;
     // The template is laid out for the column itself, so its layout is kept as it is.
     engine::Object* copy = GetWorld().Instantiate(LanguageButtonTemplate, languageSelectionContent, false);
     copy->SetName("btn-" + languageName);
-    if (auto* button = copy->GetComponent<LanguageButton>()) button->SetLangugaeDetail(languauge, languageName);
+    if (auto* button = copy->GetComponent<LanguageButton>())
+        button->SetLangugaeDetail(languauge, languageName);
     // The column: each copy one step below the one before.
     copy->layout.offsetMin.y -= buttonSpacing * static_cast<float>(created_);
     copy->layout.offsetMax.y -= buttonSpacing * static_cast<float>(created_);

@@ -12,7 +12,8 @@ namespace {
 constexpr char16_t kShortI = u'\u093F';
 constexpr char16_t kVirama = u'\u094D';
 constexpr char16_t kRa = u'\u0930';
-constexpr std::u16string_view kSigns = u"\u093E\u093F\u0940\u0941\u0942\u0943\u0947\u0948\u094B\u094C\u0902:\u0901\u0945";
+constexpr std::u16string_view kSigns =
+    u"\u093E\u093F\u0940\u0941\u0942\u0943\u0947\u0948\u094B\u094C\u0902:\u0901\u0945";
 
 struct Nukta {
     char16_t consonant, single;
@@ -89,7 +90,8 @@ void MoveReph(std::u16string& s) {
 
 }  // namespace
 
-std::u16string UnicodeToKrutidev::ReplaceFirstOccurrence(const std::u16string& Source, const std::u16string& Find,
+std::u16string UnicodeToKrutidev::ReplaceFirstOccurrence(const std::u16string& Source,
+                                                         const std::u16string& Find,
                                                          const std::u16string& Replace) {
     std::size_t at = Source.find(Find);
     if (at == std::u16string::npos) return Source;
@@ -100,15 +102,16 @@ std::u16string UnicodeToKrutidev::ReplaceFirstOccurrence(const std::u16string& S
 
 std::string UnicodeToKrutidev::ReplaceFirstOccurrence(const std::string& Source, const std::string& Find,
                                                       const std::string& Replace) {
-    return engine::Utf::ToUtf8(
-        ReplaceFirstOccurrence(engine::Utf::ToUtf16(Source), engine::Utf::ToUtf16(Find), engine::Utf::ToUtf16(Replace)));
+    return engine::Utf::ToUtf8(ReplaceFirstOccurrence(
+        engine::Utf::ToUtf16(Source), engine::Utf::ToUtf16(Find), engine::Utf::ToUtf16(Replace)));
 }
 
 std::string UnicodeToKrutidev::UnicodeToKrutiDev(const std::string& unicode_substring) {
     std::u16string s = engine::Utf::ToUtf16(unicode_substring);
     PairQuotes(s, u'\'', u'^', u'*');
     PairQuotes(s, u'"', u'\u00DF', u'\u00DE');
-    for (const Nukta& n : kNukta) ReplaceAll(s, std::u16string{n.consonant, u'\u093C'}, std::u16string(1, n.single));
+    for (const Nukta& n : kNukta)
+        ReplaceAll(s, std::u16string{n.consonant, u'\u093C'}, std::u16string(1, n.single));
     MoveShortI(s);
     MoveReph(s);
     return engine::Utf::ToUtf8(s);

@@ -24,14 +24,16 @@ protected:
     std::vector<std::string> ButtonNames() {
         std::vector<std::string> names;
         engine::Object* content = world().Find("languageSelectionContent");
-        for (std::size_t i = 0; content && i < content->ChildCount(); ++i) names.push_back(content->Child(i)->Name());
+        for (std::size_t i = 0; content && i < content->ChildCount(); ++i)
+            names.push_back(content->Child(i)->Name());
         return names;
     }
     LanguageButton& Button(const std::string& name) { return *Find(name)->GetComponent<LanguageButton>(); }
     bool ToggleOn(const std::string& name) { return Button(name).langToggle->isOn; }
     void Offer(std::vector<std::string> codes) {
         LocalizationInfo offered;
-        for (const std::string& code : codes) offered.LanguageList.push_back({"name-" + code, code, "", true});
+        for (const std::string& code : codes)
+            offered.LanguageList.push_back({"name-" + code, code, "", true});
         LocalizationManager::Instance(world())->localizationInfo = offered;
     }
     int Clicks() {
@@ -96,8 +98,8 @@ TEST_F(LanguageScreen, PressingHindiSwitchesTablesAndPackageAndClosesAfterAThird
 
 TEST_F(LanguageScreen, EveryLanguageOfTheScreenRelabelsTheMenu) {
     OpenScreen();
-    for (const char* button : {"btn-Deutsch", "btn-Español", "btn-Bangla(বাংলা)", "btn-Nederlands", "btn-Português",
-                               "btn-Italiano", "btn-Français", "btn-Hindi", "btn-English"}) {
+    for (const char* button : {"btn-Deutsch", "btn-Español", "btn-Bangla(বাংলা)", "btn-Nederlands",
+                               "btn-Português", "btn-Italiano", "btn-Français", "btn-Hindi", "btn-English"}) {
         if (!Visible("languagePanel")) Press("btnLanguage");
         std::string before = Text("btnPlay");
         Press(button);

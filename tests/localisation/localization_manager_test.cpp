@@ -31,7 +31,9 @@ protected:
         Open("Plain");
     }
     LocalizationManager& Manager() { return *LocalizationManager::Instance(world()); }
-    std::string TextOf(const std::string& tag) { return Manager().GetLocalizedTextForTag(tag).value_or("<nothing>"); }
+    std::string TextOf(const std::string& tag) {
+        return Manager().GetLocalizedTextForTag(tag).value_or("<nothing>");
+    }
     // A fresh manager, as the next screen would find none and make one.
     void Recreate() {
         world().DestroyNow(&Manager().GetObject());
@@ -56,8 +58,10 @@ TEST_F(StringTables, TheStoredCodeOrTheDeviceLanguageChoosesTheTable) {
     };
     for (const Row& r : rows) {
         game->Device().language = r.device;
-        if (r.stored) store->SetString("currentLangCode", r.stored);
-        else store->DeleteKey("currentLangCode");
+        if (r.stored)
+            store->SetString("currentLangCode", r.stored);
+        else
+            store->DeleteKey("currentLangCode");
         Recreate();
         EXPECT_EQ(Manager().currentLangCode, r.code) << r.device;
         EXPECT_EQ(TextOf("txtPlay"), r.play) << r.device;
@@ -81,8 +85,8 @@ TEST_F(StringTables, LookupTakesTheFirstMatchInDocumentOrderAtAnyDepth) {
 
 TEST_F(StringTables, SetLanguageStoresTheCodeAndAnnouncesIt) {
     std::vector<std::string> heard;
-    engine::Subscription s =
-        LocalizationManager::OnLanguageChangedEvent.Subscribe([&](const std::string& code) { heard.push_back(code); });
+    engine::Subscription s = LocalizationManager::OnLanguageChangedEvent.Subscribe(
+        [&](const std::string& code) { heard.push_back(code); });
     Manager().SetLanguage("DE");
     EXPECT_EQ(TextOf("txtPlay"), "Spielen");
     // No Spanish table: English texts under the Spanish code, pictures looked up under ES.
@@ -101,7 +105,8 @@ TEST_F(StringTables, AChangeThatLoadsNoTableIsAbandoned) {
     std::filesystem::remove(assetDir / "Localization/Xmls/strings-en.xml");
     WriteAsset("Localization/Xmls/strings-fr.xml", "<Resources><string name=");
     int heard = 0;
-    engine::Subscription s = LocalizationManager::OnLanguageChangedEvent.Subscribe([&](const std::string&) { ++heard; });
+    engine::Subscription s =
+        LocalizationManager::OnLanguageChangedEvent.Subscribe([&](const std::string&) { ++heard; });
     for (const char* code : {"IT", "FR"}) {
         Manager().SetLanguage(code);
         EXPECT_EQ(Manager().currentLangCode, "DE") << code;
@@ -118,7 +123,8 @@ TEST_F(StringTables, AChangeThatLoadsNoTableIsAbandoned) {
 }
 
 TEST_F(StringTables, ATableWithAnotherRootLoadsButFindsNothing) {
-    WriteAsset("Localization/Xmls/strings-pt.xml", Table("<string name=\"txtPlay\" text=\"Jogar\"/>", "Strings"));
+    WriteAsset("Localization/Xmls/strings-pt.xml",
+               Table("<string name=\"txtPlay\" text=\"Jogar\"/>", "Strings"));
     Manager().SetLanguage("pt");
     EXPECT_EQ(Manager().currentLangCode, "pt");
     EXPECT_EQ(TextOf("txtPlay"), "<nothing>");
@@ -128,7 +134,8 @@ TEST_F(StringTables, ATableWithAnotherRootLoadsButFindsNothing) {
 TEST_F(StringTables, ACodeOrTagThatWouldLeaveItsFolderIsRefused) {
     WriteAsset("secret.xml", Table("<string name=\"txtPlay\" text=\"leaked\"/>"));
     WriteAsset("LocalizedImages/secret.png", "png");
-    for (const std::string& code : std::vector<std::string>{"../../secret", "x/../../secret", std::string("de\0", 3), "de\n", "..\\secret"}) {
+    for (const std::string& code : std::vector<std::string>{"../../secret", "x/../../secret",
+                                                            std::string("de\0", 3), "de\n", "..\\secret"}) {
         int before = CountLogged("localisation: refused");
         Manager().SetLanguage(code);
         EXPECT_EQ(TextOf("txtPlay"), "Play") << "treated as a language without a table";

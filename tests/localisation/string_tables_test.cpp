@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 
@@ -30,7 +30,8 @@ struct Shipped {
 };
 
 // Every shipped table is well formed, has the "Resources" root and holds each tag of the
-// English one, once, with a text and the same placeholders; Hindi is written in Devanagari and Bangla in Bengali.
+// English one, once, with a text and the same placeholders; Hindi is written in Devanagari and Bangla in
+// Bengali.
 TEST(ShippedStringTables, EveryTableHoldsEveryEnglishTagInItsOwnScript) {
     pugi::xml_document english;
     ASSERT_TRUE(english.load_file((kFolder + "strings-en.xml").c_str()));
@@ -46,7 +47,7 @@ TEST(ShippedStringTables, EveryTableHoldsEveryEnglishTagInItsOwnScript) {
                             "txtRules", "txtRateUs", "txtShop", "txtNoInternet"})
         EXPECT_TRUE(tags.contains(tag)) << tag;
 
-    const Shipped tables[] = {{"en", 0, 0},  {"es", 0, 0}, {"de", 0, 0}, {"ba", 0x0980, 0x09FF}, {"nl", 0, 0},
+    const Shipped tables[] = {{"en", 0, 0}, {"es", 0, 0}, {"de", 0, 0}, {"ba", 0x0980, 0x09FF}, {"nl", 0, 0},
                               {"pt", 0, 0}, {"it", 0, 0}, {"fr", 0, 0}, {"hi", 0x0900, 0x097F}};
     for (const Shipped& t : tables) {
         pugi::xml_document doc;

@@ -49,7 +49,8 @@ TEST(UnicodeToKrutiDev, RewritesEachFormIntoDrawingOrder) {
 // Inputs past the rules' limits: never a read outside the text, and a text the label can show.
 TEST(UnicodeToKrutiDev, InputsPastItsLimitsKeepASensibleText) {
     const Form forms[] = {
-        {"a short i with nothing before it stays, the rest converts", u"\u093F\u0915\u093F", u"\u093Ff\u0915"},
+        {"a short i with nothing before it stays, the rest converts", u"\u093F\u0915\u093F",
+         u"\u093Ff\u0915"},
         {"a virama at the start stops the cluster walk", u"\u094D\u0915\u093F", u"\u094Df\u0915"},
         {"a lone short i", u"\u093F", u"\u093F"},
         {"two short-i signs in a row: the second finds the consonant again", u"\u0915\u093F\u093F",
@@ -80,13 +81,16 @@ TEST(LegacyDevanagariFace, DrawsEveryShippedHindiTextAsWritten) {
         // What the reader should see: the nukta pairs in their single form, nothing else moved.
         std::u16string expected = engine::Utf::ToUtf16(written);
         for (std::size_t at; (at = expected.find(u'\u093C')) != std::u16string::npos && at > 0;) {
-            static const std::u16string kBase = u"\u0915\u0916\u0917\u091C\u0921\u0922\u0928\u092B\u092F\u0930";
-            static const std::u16string kSingle = u"\u0958\u0959\u095A\u095B\u095C\u095D\u0929\u095E\u095F\u0931";
+            static const std::u16string kBase =
+                u"\u0915\u0916\u0917\u091C\u0921\u0922\u0928\u092B\u092F\u0930";
+            static const std::u16string kSingle =
+                u"\u0958\u0959\u095A\u095B\u095C\u095D\u0929\u095E\u095F\u0931";
             std::size_t k = kBase.find(expected[at - 1]);
             ASSERT_NE(k, std::u16string::npos) << "a nukta the table has no single form for";
             expected.replace(at - 1, 2, 1, kSingle[k]);
         }
-        EXPECT_EQ(engine::LegacyDevanagari::ToLogical(UnicodeToKrutidev::UnicodeToKrutiDev(written)), U8(expected))
+        EXPECT_EQ(engine::LegacyDevanagari::ToLogical(UnicodeToKrutidev::UnicodeToKrutiDev(written)),
+                  U8(expected))
             << s.attribute("name").value();
         ++checked;
     }

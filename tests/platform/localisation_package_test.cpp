@@ -16,7 +16,8 @@ TEST(LocalisationPackageStandIn, RaisesOnAChangedNameAndOnAForcedPass) {
     InMemoryStore store;
     LocalisationPackage package(store);
     std::vector<std::string> heard;
-    engine::Subscription s = package.onChanged.Subscribe([&](const std::string& name) { heard.push_back(name); });
+    engine::Subscription s =
+        package.onChanged.Subscribe([&](const std::string& name) { heard.push_back(name); });
     package.SetCurrentLanguage("English");  // already the name it reports
     package.SetCurrentLanguage("Hinglish");
     package.SetCurrentLanguage("Hinglish");
@@ -28,8 +29,9 @@ TEST(LocalisationPackageStandIn, RaisesOnAChangedNameAndOnAForcedPass) {
 
     std::vector<std::string> order;
     for (const LanguageEntry& e : package.entries) order.push_back(e.name + ":" + e.FirstCode());
-    EXPECT_EQ(order, (std::vector<std::string>{"English:EN", "Spanish:ES", "German:DE", "Bangla:ba", "Dutch:NL",
-                                               "Portuguese:pt", "Italian:IT", "French:FR", "Hinglish:HI"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"English:EN", "Spanish:ES", "German:DE", "Bangla:ba", "Dutch:NL",
+                                        "Portuguese:pt", "Italian:IT", "French:FR", "Hinglish:HI"}));
     EXPECT_EQ(LocalisationPackage::EmptyEntry().FirstCode(), "");
 }
 
@@ -38,7 +40,7 @@ TEST(DeviceLanguage, ComesFromTheProcessLocale) {
         const char* locale;
         const char* name;
     };
-    const Row rows[] = {{"de_DE.UTF-8", "German"}, {"fr_CA", "French"},   {"bn_BD.UTF-8", "Bangla"},
+    const Row rows[] = {{"de_DE.UTF-8", "German"}, {"fr_CA", "French"},    {"bn_BD.UTF-8", "Bangla"},
                         {"sv_SE@euro", "Swedish"}, {"C.UTF-8", "English"}, {"POSIX", "English"},
                         {"", "English"},           {"ja_JP", "Japanese"},  {"xx_YY", "Unknown"}};
     for (const Row& r : rows) EXPECT_EQ(LanguageNameOfLocale(r.locale), r.name) << r.locale;
