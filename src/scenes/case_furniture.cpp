@@ -10,41 +10,40 @@ using engine::RectTransform;
 using ui::Theme;
 
 engine::Prefab MovementBarPrefab() {
-    return {
-        "movementBar", [](engine::Object& root) {
-            root.layout = RectTransform::Stretch();
-            root.layout.anchorMax = {1, 0};
-            root.layout.offsetMax = {0, 300};
-            auto* bar = root.AddComponent<MovementScript>();
-            auto button = [&](const char* name, const char* tag, float x, float width, engine::Color color,
-                              void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
-                return &ui::Localized(
-                            ui::MakeButton(
-                                &root, name, "", RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
-                                [bar, action] { (bar->*action)(); }, textColor),
-                            tag)
-                            ->GetObject();
-            };
-            bar->backButton = button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
-            bar->nextButton =
-                button("btnNext", "txtNext", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
-            bar->showAnswerButton =
-                button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton, &MovementScript::Answer);
-            bar->tryAgainButton = button("btnTryAgain", "txtTryAgain", 250, 480, Theme::kAccent,
-                                         &MovementScript::TryAgain, Theme::kInk);
-            bar->showAnswerButton->SetActive(false);
-            bar->tryAgainButton->SetActive(false);
-            // Native ad slots: empty until the ad service fills them.
-            auto slot = [&](const char* name, float x, bool shown) {
-                engine::Object* o = root.GetWorld().CreateObject(name, &root);
-                o->layout = RectTransform::Box({0.5f, 0}, {x, 150}, {340, 150});
-                o->SetActive(shown);
-                return o;
-            };
-            bar->greedyGameBack = slot("nativeBack", -330, true);
-            bar->greedyGameCentre = slot("nativeCentre", 0, false);
-            bar->greedyGameNext = slot("nativeNext", 330, false);
-        }};
+    return {"movementBar", [](engine::Object& root) {
+                root.layout = RectTransform::Stretch();
+                root.layout.anchorMax = {1, 0};
+                root.layout.offsetMax = {0, 300};
+                auto* bar = root.AddComponent<MovementScript>();
+                auto button = [&](const char* name, const char* tag, float x, float width,
+                                  engine::Color color, void (MovementScript::*action)(),
+                                  engine::Color textColor = Theme::kLight) {
+                    return &ui::Localized(ui::MakeButton(&root, name, "",
+                                                         RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
+                                                         [bar, action] { (bar->*action)(); }, textColor),
+                                          tag)
+                                ->GetObject();
+                };
+                bar->backButton = button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
+                bar->nextButton =
+                    button("btnNext", "txtNext", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
+                bar->showAnswerButton = button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton,
+                                               &MovementScript::Answer);
+                bar->tryAgainButton = button("btnTryAgain", "txtTryAgain", 250, 480, Theme::kAccent,
+                                             &MovementScript::TryAgain, Theme::kInk);
+                bar->showAnswerButton->SetActive(false);
+                bar->tryAgainButton->SetActive(false);
+                // Native ad slots: empty until the ad service fills them.
+                auto slot = [&](const char* name, float x, bool shown) {
+                    engine::Object* o = root.GetWorld().CreateObject(name, &root);
+                    o->layout = RectTransform::Box({0.5f, 0}, {x, 150}, {340, 150});
+                    o->SetActive(shown);
+                    return o;
+                };
+                bar->greedyGameBack = slot("nativeBack", -330, true);
+                bar->greedyGameCentre = slot("nativeCentre", 0, false);
+                bar->greedyGameNext = slot("nativeNext", 330, false);
+            }};
 }
 
 engine::Prefab HeaderPrefab() {
@@ -56,10 +55,9 @@ engine::Prefab HeaderPrefab() {
             auto* background = root.AddComponent<engine::Image>();
             background->color = Theme::kBar;
             auto* header = root.AddComponent<HeaderScript>();
-            ui::Localized(
-                ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
-                               Theme::kButton, [header] { header->OpenLevelScreen(); }),
-                "txtCases");
+            ui::Localized(ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
+                                         Theme::kButton, [header] { header->OpenLevelScreen(); }),
+                          "txtCases");
             header->levelNumberText =
                 ui::MakeLabel(&root, "levelNumber", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
                               Theme::kBody, Theme::kMuted);
