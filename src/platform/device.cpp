@@ -22,12 +22,11 @@ std::string LanguageNameOfLocale(const std::string& locale) {
     for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (code.empty() || code == "c" || code == "posix") return "English";
     static constexpr std::pair<std::string_view, const char*> kNames[] = {
-        {"en", "English"},  {"fr", "French"},     {"de", "German"},  {"it", "Italian"},
-        {"es", "Spanish"},  {"sv", "Swedish"},    {"bn", "Bangla"},  {"nl", "Dutch"},
-        {"pt", "Portuguese"}, {"hi", "Hindi"},    {"ja", "Japanese"}, {"zh", "Chinese"},
-        {"ru", "Russian"},  {"ar", "Arabic"},     {"ko", "Korean"},  {"pl", "Polish"},
-        {"tr", "Turkish"},  {"da", "Danish"},     {"fi", "Finnish"}, {"nb", "Norwegian"},
-        {"no", "Norwegian"}, {"el", "Greek"},     {"cs", "Czech"},   {"hu", "Hungarian"},
+        {"en", "English"},   {"fr", "French"},  {"de", "German"},  {"it", "Italian"},    {"es", "Spanish"},
+        {"sv", "Swedish"},   {"bn", "Bangla"},  {"nl", "Dutch"},   {"pt", "Portuguese"}, {"hi", "Hindi"},
+        {"ja", "Japanese"},  {"zh", "Chinese"}, {"ru", "Russian"}, {"ar", "Arabic"},     {"ko", "Korean"},
+        {"pl", "Polish"},    {"tr", "Turkish"}, {"da", "Danish"},  {"fi", "Finnish"},    {"nb", "Norwegian"},
+        {"no", "Norwegian"}, {"el", "Greek"},   {"cs", "Czech"},   {"hu", "Hungarian"},
     };
     for (auto [iso, name] : kNames)
         if (code == iso) return name;

@@ -21,8 +21,8 @@ std::string LanguageNameOfLocale(const std::string& locale);
 // The process locale's language: LC_ALL, then LC_MESSAGES, then LANG; "English" when none is set.
 std::string ProcessLanguageName();
 
-// Our stand-in: the language from the process locale (the runner may override it), addresses recorded and logged (the front end
-// may hand them to the desktop), reachability set by the runner.
+// Our stand-in: the language from the process locale (the runner may override it), addresses recorded and
+// logged (the front end may hand them to the desktop), reachability set by the runner.
 class LocalDevice : public Device {
 public:
     std::string language = ProcessLanguageName();

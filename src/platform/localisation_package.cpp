@@ -4,9 +4,9 @@ namespace platform {
 
 std::vector<LanguageEntry> LocalisationPackage::DefaultEntries() {
     return {
-        {"English", {"EN", "en-GB", "en-US"}}, {"Spanish", {"ES", "es-ES"}},  {"German", {"DE", "de-DE"}},
-        {"Bangla", {"ba", "bn-BD", "bn-IN"}},  {"Dutch", {"NL", "nl-NL"}},    {"Portuguese", {"pt", "pt-PT"}},
-        {"Italian", {"IT", "it-IT"}},          {"French", {"FR", "fr-FR"}},   {"Hinglish", {"HI", "hi-IN"}},
+        {"English", {"EN", "en-GB", "en-US"}}, {"Spanish", {"ES", "es-ES"}}, {"German", {"DE", "de-DE"}},
+        {"Bangla", {"ba", "bn-BD", "bn-IN"}},  {"Dutch", {"NL", "nl-NL"}},   {"Portuguese", {"pt", "pt-PT"}},
+        {"Italian", {"IT", "it-IT"}},          {"French", {"FR", "fr-FR"}},  {"Hinglish", {"HI", "hi-IN"}},
     };
 }
 

@@ -18,15 +18,17 @@ engine::Prefab MovementBarPrefab() {
                 auto button = [&](const char* name, const char* tag, float x, float width,
                                   engine::Color color, void (MovementScript::*action)(),
                                   engine::Color textColor = Theme::kLight) {
-                    return &ui::Localized(ui::MakeButton(&root, name, "",
-                                                         RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
-                                                         [bar, action] { (bar->*action)(); }, textColor),
-                                          tag)
+                    return &ui::Localized(
+                                ui::MakeButton(
+                                    &root, name, "", RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
+                                    color, [bar, action] { (bar->*action)(); }, textColor),
+                                tag)
                                 ->GetObject();
                 };
-                bar->backButton = button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
-                bar->nextButton =
-                    button("btnNext", "txtNext", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
+                bar->backButton =
+                    button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
+                bar->nextButton = button("btnNext", "txtNext", 330, 340, Theme::kAccent,
+                                         &MovementScript::Next, Theme::kInk);
                 bar->showAnswerButton = button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton,
                                                &MovementScript::Answer);
                 bar->tryAgainButton = button("btnTryAgain", "txtTryAgain", 250, 480, Theme::kAccent,
@@ -55,9 +57,10 @@ engine::Prefab HeaderPrefab() {
             auto* background = root.AddComponent<engine::Image>();
             background->color = Theme::kBar;
             auto* header = root.AddComponent<HeaderScript>();
-            ui::Localized(ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
-                                         Theme::kButton, [header] { header->OpenLevelScreen(); }),
-                          "txtCases");
+            ui::Localized(
+                ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
+                               Theme::kButton, [header] { header->OpenLevelScreen(); }),
+                "txtCases");
             header->levelNumberText =
                 ui::MakeLabel(&root, "levelNumber", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
                               Theme::kBody, Theme::kMuted);

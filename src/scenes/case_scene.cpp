@@ -38,9 +38,10 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
                       Theme::kTitle, Theme::kLight);
         ui::MakePanel(page, "rule", RectTransform::Box({0.5f, 1}, {0, -650}, {240, 8}), Theme::kAccent, 4);
     }
-    engine::Label* number = ui::Localized(ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
-                                                        Theme::kSmall, Theme::kMuted),
-                                          "txtPageOf");
+    engine::Label* number = ui::Localized(
+        ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
+                      Theme::kSmall, Theme::kMuted),
+        "txtPageOf");
     number->GetObject().GetComponent<LocalizedText>()->specialTags = {{"{page}", std::to_string(pageNumber)},
                                                                       {"{pages}", std::to_string(pageCount)}};
 }
@@ -126,17 +127,19 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();
-    panel->playBtn = &ui::Localized(ui::MakeButton(finished, "btnContinue", "",
-                                                   RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),
-                                                   Theme::kAccent, [panel] { panel->Continue(); }, Theme::kInk),
-                                    "txtNextCase")
-                          ->GetObject();
+    panel->playBtn =
+        &ui::Localized(ui::MakeButton(
+                           finished, "btnContinue", "", RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),
+                           Theme::kAccent, [panel] { panel->Continue(); }, Theme::kInk),
+                       "txtNextCase")
+             ->GetObject();
     ui::Localized(ui::MakeButton(finished, "btnHome", "", RectTransform::Box({0, 0}, {150, 180}, {220, 130}),
                                  Theme::kButton, [panel] { panel->GoToHome(); }),
                   "txtHome");
-    ui::Localized(ui::MakeButton(finished, "btnLevels", "", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
-                                 Theme::kButton, [panel] { panel->GoToLevels(); }),
-                  "txtCases");
+    ui::Localized(
+        ui::MakeButton(finished, "btnLevels", "", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
+                       Theme::kButton, [panel] { panel->GoToLevels(); }),
+        "txtCases");
     game->levelComplete = finished;
 }
 

@@ -28,22 +28,26 @@ engine::Prefab WarningPanelPrefab() {
         "warningPanel", [](engine::Object& root) {
             auto* panel = root.AddComponent<WarningPanel>();
             engine::Object* card = ModalCard(root, 900);
-            ui::Localized(ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}),
-                                        Theme::kHeading, Theme::kInk),
-                          "txtOutOfPoints");
-            ui::Localized(ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}),
-                                        Theme::kBody, Theme::kInk),
-                          "txtOutOfPointsMessage");
+            ui::Localized(
+                ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}),
+                              Theme::kHeading, Theme::kInk),
+                "txtOutOfPoints");
+            ui::Localized(
+                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}),
+                              Theme::kBody, Theme::kInk),
+                "txtOutOfPointsMessage");
             ui::Localized(ui::MakeButton(
                               card, "btnWatchVideo", "", RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}),
                               Theme::kAccent, [panel] { panel->ShowAd(); }, Theme::kInk),
                           "txtWatchVideo");
-            ui::Localized(ui::MakeButton(card, "btnShop", "", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
-                                         Theme::kButton, [panel] { panel->OpenShopPanel(); }),
-                          "txtShop");
-            ui::Localized(ui::MakeButton(card, "btnClose", "", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
-                                         Theme::kButton, [panel] { panel->Close(); }),
-                          "txtClose");
+            ui::Localized(
+                ui::MakeButton(card, "btnShop", "", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
+                               Theme::kButton, [panel] { panel->OpenShopPanel(); }),
+                "txtShop");
+            ui::Localized(
+                ui::MakeButton(card, "btnClose", "", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
+                               Theme::kButton, [panel] { panel->Close(); }),
+                "txtClose");
         }};
 }
 
@@ -51,23 +55,25 @@ engine::Prefab RatePanelPrefab() {
     return {
         "ratePanel", [](engine::Object& root) {
             engine::Object* card = ModalCard(root, 760);
-            ui::Localized(ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}),
-                                        Theme::kHeading, Theme::kInk),
-                          "txtEnjoying");
-            ui::Localized(ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}),
-                                        Theme::kBody, Theme::kInk),
-                          "txtRatingHelps");
+            ui::Localized(
+                ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}),
+                              Theme::kHeading, Theme::kInk),
+                "txtEnjoying");
+            ui::Localized(
+                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}),
+                              Theme::kBody, Theme::kInk),
+                "txtRatingHelps");
             engine::Object* self = &root;
-            ui::Localized(ui::MakeButton(
-                              card, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}),
-                              Theme::kAccent,
-                              [self] {
-                                  // Back to play: the next case, which "Current Level" already names.
-                                  self->SetActive(false);
-                                  CaseOpening::PlayButton().Run(self->GetWorld());
-                              },
-                              Theme::kInk),
-                          "txtNextCase");
+            ui::Localized(
+                ui::MakeButton(
+                    card, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}), Theme::kAccent,
+                    [self] {
+                        // Back to play: the next case, which "Current Level" already names.
+                        self->SetActive(false);
+                        CaseOpening::PlayButton().Run(self->GetWorld());
+                    },
+                    Theme::kInk),
+                "txtNextCase");
         }};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
+#include "localisation/hindi_glyph.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
@@ -50,7 +51,10 @@ void RegisterAll(engine::World& world) {
 }
 
 void AddServices(engine::World& world) {
-    world.CreateObject("ProfileManager")->AddComponent<ProfileManager>();
+    engine::Object* profile = world.CreateObject("ProfileManager");
+    // The glyph converter the profile hands to text displays; it has no label of its own.
+    if (auto* manager = profile->AddComponent<ProfileManager>(); manager->IsAlive())
+        manager->hindiGlyph = profile->AddComponent<hindiGlyph>();
 
     engine::Object* audio = world.CreateObject("AudioController");
     auto* source = audio->AddComponent<engine::AudioSource>();
@@ -75,9 +79,10 @@ void Title(engine::Object* canvas, const std::string& titleTag, const std::strin
     ui::Localized(ui::MakeLabel(canvas, "txtTitle", "", RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}),
                                 Theme::kTitle, Theme::kLight),
                   titleTag);
-    ui::Localized(ui::MakeLabel(canvas, "txtSubtitle", "", RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
-                                Theme::kBody, Theme::kMuted),
-                  subtitleTag);
+    ui::Localized(
+        ui::MakeLabel(canvas, "txtSubtitle", "", RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
+                      Theme::kBody, Theme::kMuted),
+        subtitleTag);
 }
 
 }  // namespace
@@ -122,12 +127,13 @@ void BuildMainMenu(engine::World& world) {
     // The reminders are re-planned once per visit of the menu: the screen a returning player sees.
     world.CreateObject("ReminderScheduler")->AddComponent<commonFunctionality::TesselinMobileNotification>();
     ui::Localized(ui::MakeButton(
-                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-                      [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
                   "txtPlay");
-    ui::Localized(ui::MakeButton(canvas, "btnEpisodes", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
-                                 Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); }),
-                  "txtCases");
+    ui::Localized(
+        ui::MakeButton(canvas, "btnEpisodes", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
+                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); }),
+        "txtCases");
     AddLanguageButton(canvas, RectTransform::Box({0.5f, 0.5f}, {0, -400}, {640, 150}));
 }
 
@@ -136,12 +142,13 @@ void BuildLevelMenu(engine::World& world) {
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "txtCaseFiles", "txtListOpensHere");
     ui::Localized(ui::MakeButton(
-                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}), Theme::kAccent,
-                      [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
                   "txtPlayCurrent");
-    ui::Localized(ui::MakeButton(canvas, "btnBack", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
-                                 Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); }),
-                  "txtMainMenu");
+    ui::Localized(
+        ui::MakeButton(canvas, "btnBack", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
+                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); }),
+        "txtMainMenu");
 }
 
 void BuildRate(engine::World& world) {
@@ -149,8 +156,8 @@ void BuildRate(engine::World& world) {
     engine::Object* canvas = Backdrop(world);
     Title(canvas, "txtEnjoying", "txtRatingHelps");
     ui::Localized(ui::MakeButton(
-                      canvas, "btnClose", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-                      [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                      canvas, "btnClose", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
                   "txtNextCase");
 }
 

@@ -43,7 +43,8 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
     auto* button = object->AddComponent<engine::Button>();
     if (onPress) button->AddListener(std::move(onPress));
     // Always a label, so a localised button can take its text from the tables.
-    MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText, textColor);
+    MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText,
+              textColor);
     return button;
 }
 

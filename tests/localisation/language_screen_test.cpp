@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "analytics/firebase_controller.hpp"
+#include "localisation/hindi_glyph.hpp"
 #include "localisation/language_button.hpp"
 #include "localisation/localization_manager.hpp"
 #include "localisation/select_language.hpp"
+#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
 #include "support/game_fixture.hpp"
 
@@ -165,6 +167,21 @@ TEST_F(LanguageScreen, TheFirstCaseAsksUntilALanguageIsPicked) {
     store->SetInt("Current Level", 202);
     Open("Episode2");
     EXPECT_FALSE(Visible("languagePanel"));
+}
+
+TEST_F(LanguageScreen, TheProfileHandsOutTheGlyphConverterThatConvertsItsLabelOnce) {
+    Open("MainMenu");
+    Open("MainMenu");  // a later copy of the profile removes itself and its converter
+    ASSERT_TRUE(ProfileManager::Instance);
+    hindiGlyph* glyph = ProfileManager::Instance->getHindiGlyph();
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->Convert("\u0915\u093F"), "f\u0915");
+    engine::Object* riddle = world().CreateObject("riddle");
+    auto* label = riddle->AddComponent<engine::Label>();
+    label->text = "\u0938\u094D\u0925\u093F";
+    riddle->AddComponent<hindiGlyph>()->hindiText = label;
+    Frames(2);
+    EXPECT_EQ(label->text, "f\u0938\u094D\u0925");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/log.hpp"
 #include "engine/legacy_devanagari.hpp"
+#include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/utf.hpp"
 

@@ -269,8 +269,9 @@ SDL_Surface* TextCache::RenderLine(const std::string& line, TTF_Font* font, TTF_
             below = std::max(below, part->h - TTF_FontAscent(face));
         }
     }
-    SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888)
-                                 : nullptr;
+    SDL_Surface* out =
+        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888)
+                  : nullptr;
     if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, fg.r, fg.g, fg.b, 0));
     int x = 0;
     for (auto [part, face] : parts) {

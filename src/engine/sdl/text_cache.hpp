@@ -92,10 +92,11 @@ private:
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
     void Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it);
     // The Latin face beside a text of another script; nullptr for Latin text.
-    TTF_Font* LatinFace(const std::string& mainPath, const TextRequest& request, const Script& script, int pixelSize);
+    TTF_Font* LatinFace(const std::string& mainPath, const TextRequest& request, const Script& script,
+                        int pixelSize);
     static SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, TTF_Font* latin, SDL_Color fg);
-    SDL_Texture* Render(const Layout& layout, TTF_Font* font, TTF_Font* latin, Color color, int column, int& width,
-                        int& height);
+    SDL_Texture* Render(const Layout& layout, TTF_Font* font, TTF_Font* latin, Color color, int column,
+                        int& width, int& height);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
