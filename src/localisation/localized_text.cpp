@@ -9,27 +9,10 @@
 
 namespace corvain {
 
-namespace {
-bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-}  // namespace
-
 void LocalizedText::OnCreate() { thisText = GetObject().GetComponent<engine::Label>(); }
 
-void LocalizedText::OnShow() {
-    SubscribeWhileVisible(LocalizationManager::OnLanguageChangedEvent,
-                          [this](const std::string& code) { OnLanguageChangedEvent(code); });
-    StartSequence(RefreshSoon());
-}
-
-engine::Sequence LocalizedText::RefreshSoon() {
-    co_await engine::WaitSeconds(0.01);
-    SetLocalizedText();
-}
-
-void LocalizedText::OnLanguageChangedEvent(const std::string&) { SetLocalizedText(); }
-
 void LocalizedText::SetLocalizedText() {
-    if (!thisText || Blank(txtTag)) return;
+    if (!thisText || BlankTag(txtTag)) return;
     const std::string language = platform::Services::Localisation().CurrentLanguage();
     ProfileManager* profile = ProfileManager::Instance.Get();
     std::string text = LocalizationExtention::Replaced(

@@ -2,16 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.hpp"
-#include "engine/sequence.hpp"
 #include "engine/ui.hpp"
+#include "localisation/language_follower.hpp"
 #include "localisation/special_tag_replacer.hpp"
 
 namespace corvain {
 
 // A label that shows the text of its tag in the current language, in the font of the
 // localisation package's language, and follows every change of language while visible.
-class LocalizedText : public engine::Component {
+class LocalizedText : public LanguageFollower {
 public:
     std::string txtTag;
     engine::Label* thisText = nullptr;
@@ -19,14 +18,10 @@ public:
     std::vector<SpecialTagReplacer> specialTags;
 
     void SetLocalizedText();
-    void OnLanguageChangedEvent(const std::string& langCode);
 
 protected:
     void OnCreate() override;
-    void OnShow() override;
-
-private:
-    engine::Sequence RefreshSoon();
+    void Refresh() override { SetLocalizedText(); }
 };
 
 }  // namespace corvain
