@@ -55,6 +55,8 @@ void SelectLanguage::CreateLanguageButton(const platform::LanguageEntry& languau
     copy->SetName("btn-" + languageName);
     if (auto* button = copy->GetComponent<LanguageButton>())
         button->SetLangugaeDetail(languauge, languageName);
+    copy->layout.scale = {1, 1};
+    copy->layout.z = 0;
     // The column: each copy one step below the one before.
     copy->layout.offsetMin.y -= buttonSpacing * static_cast<float>(created_);
     copy->layout.offsetMax.y -= buttonSpacing * static_cast<float>(created_);
