@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         game.Push().SetDependencyStatus(platform::DependencyStatus::UnavailableMissing);
     if (options->openedFrom) game.Helper().OpenFrom(*options->openedFrom);
     if (!options->analyticsEndpoint.empty()) game.DeliverAnalyticsTo(options->analyticsEndpoint);
+    if (!options->deviceLanguage.empty()) game.Device().language = options->deviceLanguage;
     std::unique_ptr<corvain::Frontend> frontend;
     if (options->headless) {
         frontend = std::make_unique<corvain::HeadlessFrontend>(game);

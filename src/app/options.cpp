@@ -109,6 +109,15 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, auto&, auto&) { return Flag(&Options::pushUnavailable, o); }},
         {"--opened-from", "CALLBACK_DATA",
          [](Options& o, const std::string& v, auto&) { return o.openedFrom = v, true; }},
+        {"--device-language", "NAME",
+         [](Options& o, const std::string& v, std::string& error) {
+             if (v.empty()) {
+                 error = "--device-language needs an English language name, for example German";
+                 return false;
+             }
+             o.deviceLanguage = v;
+             return true;
+         }},
     };
     return rows;
 }

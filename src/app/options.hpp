@@ -28,6 +28,7 @@ struct Options {
     std::string analyticsEndpoint;  // empty: the outbox stays on disk
     bool pushUnavailable = false;
     std::optional<std::string> openedFrom;  // callback data of the notification the launch came through
+    std::string deviceLanguage;  // empty: the process locale's language
 };
 
 // Parses argv; on a bad option returns nothing and fills `error`.

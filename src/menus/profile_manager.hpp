@@ -2,11 +2,14 @@
 #include <string>
 
 #include "engine/component.hpp"
+#include "engine/legacy_devanagari.hpp"
 #include "engine/ref.hpp"
 #include "engine/slot.hpp"
 #include "engine/static_event.hpp"
 
 namespace corvain {
+
+class hindiGlyph;
 
 // The three user switches (sound, music, notifications), stored inverted: 0 or absent means on.
 // Also hands out the fonts of the game's scripts.
@@ -17,9 +20,11 @@ public:
     static engine::StaticEvent<bool> OnMusicStatusChangedEvent;
     static engine::StaticEvent<bool> OnNotificationStatusChangedEvent;
 
-    std::string hindiFont = "NotoSansDevanagari-Regular";
+    // Hindi labels hold the converted (drawing-order) text: its face maps it back for shaping.
+    std::string hindiFont = engine::LegacyDevanagari::kFontName;
     std::string englishFont = "NotoSans-Regular";
     std::string banglaFont = "NotoSansBengali-Regular";
+    ::corvain::hindiGlyph* hindiGlyph = nullptr;  // the converter handed to text displays
     bool isSoundEnabled = true;
     bool isMusicEnabled = true;
     bool isNotificationEnabled = true;
@@ -28,6 +33,7 @@ public:
     void ToggleMusicStatus();
     void ToggleNotificationStatus();
 
+    ::corvain::hindiGlyph* getHindiGlyph() const { return hindiGlyph; }
     const std::string& GetHindiFont() const { return hindiFont; }
     const std::string& GetEnglishFont() const { return englishFont; }
     const std::string& GetBanglaFont() const { return banglaFont; }

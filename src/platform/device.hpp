@@ -31,12 +31,19 @@ public:
     virtual std::shared_ptr<HttpGet> Get(const std::string& url, double timeoutSeconds) = 0;
 };
 
-// Our stand-in. Addresses are recorded and logged; with openOnDesktop (the window back-end) the
-// desktop is also asked to open them. Reachability is what the runner sets, or with
-// followMachine the machine's own network state (a non-loopback interface up with an address).
+// The English name of a POSIX locale's language ("de_DE.UTF-8" is "German"); "English" for an
+// empty, "C" or "POSIX" locale, "Unknown" for a language the game has no name for.
+std::string LanguageNameOfLocale(const std::string& locale);
+// The process locale's language: LC_ALL, then LC_MESSAGES, then LANG; "English" when none is set.
+std::string ProcessLanguageName();
+
+// Our stand-in: the language from the process locale (the runner may override it). Addresses are
+// recorded and logged; with openOnDesktop (the window back-end) the desktop is also asked to open
+// them. Reachability is what the runner sets, or with followMachine the machine's own network
+// state (a non-loopback interface up with an address).
 class LocalDevice : public Device {
 public:
-    std::string language = "English";
+    std::string language = ProcessLanguageName();
     std::string packageId = "com.corvain.detective";
     bool reachable = true;
     bool followMachine = false;

@@ -20,19 +20,20 @@ engine::Prefab MovementBarPrefab() {
             root.layout.anchorMax = {1, 0};
             root.layout.offsetMax = {0, 300};
             auto* bar = root.AddComponent<MovementScript>();
-            auto button = [&](const char* name, const char* text, float x, float width, engine::Color color,
+            auto button = [&](const char* name, const char* tag, float x, float width, engine::Color color,
                               void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
-                return &ui::MakeButton(
-                            &root, name, text, RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
-                            [bar, action] { (bar->*action)(); }, textColor)
+                return &ui::Localized(ui::MakeButton(&root, name, "",
+                                                     RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
+                                                     color, [bar, action] { (bar->*action)(); }, textColor),
+                                      tag)
                             ->GetObject();
             };
-            bar->backButton = button("btnBack", "Back", -330, 340, Theme::kButton, &MovementScript::Back);
+            bar->backButton = button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
             bar->nextButton =
-                button("btnNext", "Next", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
-            bar->showAnswerButton = button("btnShowAnswer", "Show answer (-1)", -250, 480, Theme::kButton,
+                button("btnNext", "txtNext", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
+            bar->showAnswerButton = button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton,
                                            &MovementScript::Answer);
-            bar->tryAgainButton = button("btnTryAgain", "Try again", 250, 480, Theme::kAccent,
+            bar->tryAgainButton = button("btnTryAgain", "txtTryAgain", 250, 480, Theme::kAccent,
                                          &MovementScript::TryAgain, Theme::kInk);
             bar->showAnswerButton->SetActive(false);
             bar->tryAgainButton->SetActive(false);
@@ -59,8 +60,10 @@ engine::Prefab HeaderPrefab() {
             auto* background = root.AddComponent<engine::Image>();
             background->color = Theme::kBar;
             auto* header = root.AddComponent<HeaderScript>();
-            ui::MakeButton(&root, "btnEpisodes", "Cases", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
-                           Theme::kButton, [header] { header->OpenLevelScreen(); });
+            ui::Localized(
+                ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
+                               Theme::kButton, [header] { header->OpenLevelScreen(); }),
+                "txtCases");
             header->levelNumberText =
                 ui::MakeLabel(&root, "levelNumber", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 100}),
                               Theme::kBody, Theme::kMuted);

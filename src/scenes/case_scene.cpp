@@ -6,6 +6,7 @@
 #include "engine/camera.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/next_level_panel.hpp"
+#include "localisation/localized_text.hpp"
 #include "scenes/case_furniture.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
@@ -52,9 +53,12 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
                       Theme::kTitle, Theme::kLight);
         ui::MakePanel(page, "rule", RectTransform::Box({0.5f, 1}, {0, -650}, {240, 8}), Theme::kAccent, 4);
     }
-    ui::MakeLabel(page, "pageNumber",
-                  "Page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount),
-                  RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}), Theme::kSmall, Theme::kMuted);
+    engine::Label* number = ui::Localized(
+        ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
+                      Theme::kSmall, Theme::kMuted),
+        "txtPageOf");
+    number->GetObject().GetComponent<LocalizedText>()->specialTags = {{"{page}", std::to_string(pageNumber)},
+                                                                      {"{pages}", std::to_string(pageCount)}};
 }
 
 }  // namespace
@@ -132,20 +136,25 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     solution->layout = RectTransform::Stretch();
     ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
-    ui::MakeLabel(finished, "heading", "Case solved", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
-                  Theme::kTitle, Theme::kLight);
+    ui::Localized(ui::MakeLabel(finished, "heading", "", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
+                                Theme::kTitle, Theme::kLight),
+                  "txtCaseSolved");
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();
     panel->playBtn =
-        &ui::MakeButton(
-             finished, "btnContinue", "Next case", RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),
-             Theme::kAccent, [panel] { panel->Continue(); }, Theme::kInk)
+        &ui::Localized(ui::MakeButton(
+                           finished, "btnContinue", "", RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),
+                           Theme::kAccent, [panel] { panel->Continue(); }, Theme::kInk),
+                       "txtNextCase")
              ->GetObject();
-    ui::MakeButton(finished, "btnHome", "Home", RectTransform::Box({0, 0}, {150, 180}, {220, 130}),
-                   Theme::kButton, [panel] { panel->GoToHome(); });
-    ui::MakeButton(finished, "btnLevels", "Cases", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
-                   Theme::kButton, [panel] { panel->GoToLevels(); });
+    ui::Localized(ui::MakeButton(finished, "btnHome", "", RectTransform::Box({0, 0}, {150, 180}, {220, 130}),
+                                 Theme::kButton, [panel] { panel->GoToHome(); }),
+                  "txtHome");
+    ui::Localized(
+        ui::MakeButton(finished, "btnLevels", "", RectTransform::Box({1, 0}, {-150, 180}, {220, 130}),
+                       Theme::kButton, [panel] { panel->GoToLevels(); }),
+        "txtCases");
     game->levelComplete = finished;
 }
 

@@ -30,20 +30,26 @@ engine::Prefab WarningPanelPrefab() {
         "warningPanel", [](engine::Object& root) {
             auto* panel = root.AddComponent<WarningPanel>();
             engine::Object* card = ModalCard(root, 900);
-            ui::MakeLabel(card, "title", "Out of Detective points",
-                          RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
-            ui::MakeLabel(card, "message",
-                          "Every case needs at least one point. Watch a short video to earn 2 points, "
-                          "or visit the shop.",
-                          RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}), Theme::kBody, Theme::kInk);
-            ui::MakeButton(
-                card, "btnWatchVideo", "Watch a video (+2)",
-                RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}), Theme::kAccent,
-                [panel] { panel->ShowAd(); }, Theme::kInk);
-            ui::MakeButton(card, "btnShop", "Shop", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
-                           Theme::kButton, [panel] { panel->OpenShopPanel(); });
-            ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
-                           Theme::kButton, [panel] { panel->Close(); });
+            ui::Localized(
+                ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}),
+                              Theme::kHeading, Theme::kInk),
+                "txtOutOfPoints");
+            ui::Localized(
+                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}),
+                              Theme::kBody, Theme::kInk),
+                "txtOutOfPointsMessage");
+            ui::Localized(ui::MakeButton(
+                              card, "btnWatchVideo", "", RectTransform::Box({0.5f, 0}, {0, 330}, {720, 130}),
+                              Theme::kAccent, [panel] { panel->ShowAd(); }, Theme::kInk),
+                          "txtWatchVideo");
+            ui::Localized(
+                ui::MakeButton(card, "btnShop", "", RectTransform::Box({0.5f, 0}, {-190, 150}, {340, 120}),
+                               Theme::kButton, [panel] { panel->OpenShopPanel(); }),
+                "txtShop");
+            ui::Localized(
+                ui::MakeButton(card, "btnClose", "", RectTransform::Box({0.5f, 0}, {190, 150}, {340, 120}),
+                               Theme::kButton, [panel] { panel->Close(); }),
+                "txtClose");
         }};
 }
 
@@ -97,20 +103,25 @@ engine::Prefab RatePanelPrefab() {
     return {
         "ratePanel", [](engine::Object& root) {
             engine::Object* card = ModalCard(root, 760);
-            ui::MakeLabel(card, "title", "Enjoying the cases?",
-                          RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
-            ui::MakeLabel(card, "message", "Your rating helps other detectives find us.",
-                          RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}), Theme::kBody, Theme::kInk);
+            ui::Localized(
+                ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}),
+                              Theme::kHeading, Theme::kInk),
+                "txtEnjoying");
+            ui::Localized(
+                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}),
+                              Theme::kBody, Theme::kInk),
+                "txtRatingHelps");
             engine::Object* self = &root;
-            ui::MakeButton(
-                card, "btnClose", "Next case", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}),
-                Theme::kAccent,
-                [self] {
-                    // Back to play: the next case, which "Current Level" already names.
-                    self->SetActive(false);
-                    CaseOpening::PlayButton().Run(self->GetWorld());
-                },
-                Theme::kInk);
+            ui::Localized(
+                ui::MakeButton(
+                    card, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}), Theme::kAccent,
+                    [self] {
+                        // Back to play: the next case, which "Current Level" already names.
+                        self->SetActive(false);
+                        CaseOpening::PlayButton().Run(self->GetWorld());
+                    },
+                    Theme::kInk),
+                "txtNextCase");
         }};
 }
 
@@ -124,9 +135,10 @@ engine::Prefab NoticePrefab() {
                 auto* notice = root.AddComponent<SaveNotice>();
                 notice->message = ui::MakeLabel(&root, "message", "", RectTransform::Stretch(40, 150, 40, 30),
                                                 Theme::kSmall, Theme::kInk);
-                ui::MakeButton(
-                    &root, "btnClose", "OK", RectTransform::Box({0.5f, 0}, {0, 80}, {300, 110}),
-                    Theme::kAccent, [notice] { notice->Dismiss(); }, Theme::kInk);
+                ui::Localized(ui::MakeButton(
+                                  &root, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 80}, {300, 110}),
+                                  Theme::kAccent, [notice] { notice->Dismiss(); }, Theme::kInk),
+                              "txtOK");
             }};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
+#include "localisation/hindi_glyph.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
 #include "menus/profile_manager.hpp"
@@ -20,6 +21,7 @@
 #include "reengagement/session_manager.hpp"
 #include "reengagement/tesselin_mobile_notification.hpp"
 #include "scenes/case_scene.hpp"
+#include "scenes/language_screen.hpp"
 #include "scenes/panels.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/game_state.hpp"
@@ -41,7 +43,12 @@ void RegisterAll(engine::World& world) {
         // The file is read and checked before the current screen goes, so a bad file keeps it.
         auto content = std::make_shared<std::optional<CaseFile>>();
         world.RegisterScene(
-            "Episode" + std::to_string(k), [content](engine::World& w) { BuildCaseScreen(w, **content); },
+            "Episode" + std::to_string(k),
+            [content, k](engine::World& w) {
+                BuildCaseScreen(w, **content);
+                // The first case asks for a language until the player has picked one.
+                if (k == 1) AddLanguageScreen(w.FirstCanvas(), true);
+            },
             [content, k] {
                 *content = CaseFile::Load(state::SceneCatalogue::CaseForScene(k));
                 return content->has_value();
@@ -50,7 +57,10 @@ void RegisterAll(engine::World& world) {
 }
 
 void AddServices(engine::World& world) {
-    world.CreateObject("ProfileManager")->AddComponent<ProfileManager>();
+    engine::Object* profile = world.CreateObject("ProfileManager");
+    // The glyph converter the profile hands to text displays; it has no label of its own.
+    if (auto* manager = profile->AddComponent<ProfileManager>(); manager->IsAlive())
+        manager->hindiGlyph = profile->AddComponent<hindiGlyph>();
 
     engine::Object* audio = world.CreateObject("AudioController");
     auto* source = audio->AddComponent<engine::AudioSource>();
@@ -77,11 +87,15 @@ engine::Object* Backdrop(engine::World& world) {
     return canvas;
 }
 
-void Title(engine::Object* canvas, const std::string& title, const std::string& subtitle) {
-    ui::MakeLabel(canvas, "txtTitle", title, RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}),
-                  Theme::kTitle, Theme::kLight);
-    ui::MakeLabel(canvas, "txtSubtitle", subtitle, RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
-                  Theme::kBody, Theme::kMuted);
+// The heading and the line below it, each by its tag.
+void Title(engine::Object* canvas, const std::string& titleTag, const std::string& subtitleTag) {
+    ui::Localized(ui::MakeLabel(canvas, "txtTitle", "", RectTransform::Box({0.5f, 1}, {0, -420}, {960, 220}),
+                                Theme::kTitle, Theme::kLight),
+                  titleTag);
+    ui::Localized(
+        ui::MakeLabel(canvas, "txtSubtitle", "", RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
+                      Theme::kBody, Theme::kMuted),
+        subtitleTag);
 }
 
 }  // namespace
@@ -98,7 +112,7 @@ void BuildBoot(engine::World& world) {
     world.KeepAcrossLoads(music);
 
     engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Detective Corvain", "Opening the case files...");
+    Title(canvas, "txtGameTitle", "txtOpening");
     // A magnifying glass drawn from discs: the ring, its lens, and a handle down to the right.
     engine::Object* emblem = ui::MakePanel(
         canvas, "emblem", RectTransform::Box({0.5f, 0.5f}, {-40, 120}, {260, 260}), Theme::kAccent, 130);
@@ -122,34 +136,42 @@ void BuildBoot(engine::World& world) {
 void BuildMainMenu(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Detective Corvain", "Main menu");
+    Title(canvas, "txtGameTitle", "txtMainMenu");
     // The reminders are re-planned once per visit of the menu: the screen a returning player sees.
     world.CreateObject("ReminderScheduler")->AddComponent<commonFunctionality::TesselinMobileNotification>();
-    ui::MakeButton(
-        canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
-    ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); });
+    ui::Localized(ui::MakeButton(
+                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                  "txtPlay");
+    ui::Localized(
+        ui::MakeButton(canvas, "btnEpisodes", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
+                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); }),
+        "txtCases");
+    AddLanguageButton(canvas, RectTransform::Box({0.5f, 0.5f}, {0, -400}, {640, 150}));
 }
 
 void BuildLevelMenu(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Case files", "The list of cases opens here");
-    ui::MakeButton(
-        canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-        Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
-    ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); });
+    Title(canvas, "txtCaseFiles", "txtListOpensHere");
+    ui::Localized(ui::MakeButton(
+                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                  "txtPlayCurrent");
+    ui::Localized(
+        ui::MakeButton(canvas, "btnBack", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
+                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); }),
+        "txtMainMenu");
 }
 
 void BuildRate(engine::World& world) {
     AddServices(world);
     engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
-    ui::MakeButton(
-        canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
+    Title(canvas, "txtEnjoying", "txtRatingHelps");
+    ui::Localized(ui::MakeButton(
+                      canvas, "btnClose", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
+                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
+                  "txtNextCase");
 }
 
 }  // namespace corvain::scenes

@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.hpp"
 
+#include "localisation/localized_text.hpp"
+
 namespace corvain::ui {
 
 engine::Object* MakeCanvas(engine::World& world, const std::string& name) {
@@ -40,9 +42,20 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
     engine::Object* object = MakePanel(parent, name, layout, background, Theme::kRadius);
     auto* button = object->AddComponent<engine::Button>();
     if (onPress) button->AddListener(std::move(onPress));
-    if (!text.empty())
-        MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText,
-                  textColor);
+    // Always a label, so a localised button can take its text from the tables.
+    MakeLabel(object, "Text", text, engine::RectTransform::Stretch(24, 8, 24, 8), Theme::kButtonText,
+              textColor);
+    return button;
+}
+
+engine::Label* Localized(engine::Label* label, const std::string& tag) {
+    label->GetObject().AddComponent<LocalizedText>()->txtTag = tag;
+    return label;
+}
+
+engine::Button* Localized(engine::Button* button, const std::string& tag) {
+    if (engine::Object* text = button->GetObject().FindChild("Text"))
+        if (auto* label = text->GetComponent<engine::Label>()) Localized(label, tag);
     return button;
 }
 

@@ -43,4 +43,8 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
                            const engine::RectTransform& layout, engine::Color background,
                            std::function<void()> onPress, engine::Color textColor = Theme::kLight);
 
+// The label (a button's "Text" label) shows the text of `tag` in the current language.
+engine::Label* Localized(engine::Label* label, const std::string& tag);
+engine::Button* Localized(engine::Button* button, const std::string& tag);
+
 }  // namespace corvain::ui

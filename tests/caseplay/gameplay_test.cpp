@@ -19,7 +19,9 @@ protected:
         store->SetInt("Number of levels", 400);
         store->SetInt("points", 5);
     }
+    // A player who has picked a language: the first case opens without the language screen.
     void Start(int n) {
+        store->SetInt("Language Selected", 1);
         game->Start();
         OpenCase(n);
     }

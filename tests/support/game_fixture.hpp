@@ -31,6 +31,8 @@ protected:
         auto owned = std::make_unique<platform::InMemoryStore>();
         store = owned.get();
         game = std::make_unique<Game>(std::move(owned));
+        // The machine's locale must not pick the tables a test reads.
+        game->Device().language = "English";
     }
     void TearDown() override {
         game.reset();

@@ -2,33 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/legacy_devanagari.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
+#include "engine/utf.hpp"
 
 namespace engine::sdl {
 
 namespace {
-
-// Decodes one UTF-8 code point at `i`, moving `i` past it; bad bytes read as U+FFFD.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 struct ScriptRange {
     char32_t first, last;
@@ -73,7 +54,7 @@ FontSet::~FontSet() {
 
 Script FontSet::DetectScript(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = NextCodePoint(utf8, i);
+        char32_t cp = Utf::NextCodePoint(utf8, i);
         if (cp < 0x0530) continue;
         for (const ScriptRange& r : kScripts)
             if (cp >= r.first && cp <= r.last) return r.script;
@@ -95,6 +76,8 @@ FontFile FontSet::Resolve(const std::string& name, bool bold, const Script& scri
     if (auto it = resolved_.find(key); it != resolved_.end()) return it->second;
 
     std::string stem = Stem(name);
+    // The legacy-order Hindi face draws with Noto once the text cache has mapped the text back.
+    if (LegacyDevanagari::IsFace(name)) stem = LegacyDevanagari::kDrawnWith;
     // A Latin text face has no glyphs for the other scripts: take the matching Noto family.
     if (*script.notoFamily && stem.starts_with("NotoSans-"))
         stem = std::string(script.notoFamily) + "-Regular";

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+
+#include "engine/legacy_devanagari.hpp"
+#include "engine/utf.hpp"
 
 namespace engine::sdl {
 
@@ -26,6 +30,42 @@ struct Hasher {
 int Width(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// A text in another script may carry Latin words its script's face has no letters for
+// ("Bangla(বাংলা)"): those runs are measured and drawn with the Latin face.
+struct Run {
+    std::string text;
+    bool latin;
+};
+
+std::vector<Run> Runs(std::string_view line, bool split) {
+    if (!split) return {{std::string(line), false}};
+    std::vector<Run> runs;
+    std::string pending;  // spaces and punctuation join the run they stand in
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t start = i;
+        char32_t cp = Utf::NextCodePoint(line, i);
+        bool letter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
+        bool other = cp >= 0x0370 && !(cp >= 0x2000 && cp <= 0x206F);
+        std::string_view unit = line.substr(start, i - start);
+        if (!letter && !other) {
+            (runs.empty() ? pending : runs.back().text) += unit;
+            continue;
+        }
+        if (runs.empty() || runs.back().latin != letter) runs.push_back({"", letter});
+        if (!pending.empty()) runs.back().text.insert(0, std::exchange(pending, {}));
+        runs.back().text += unit;
+    }
+    if (runs.empty()) return {{std::move(pending), false}};
+    return runs;
+}
+
+int Width(TTF_Font* font, TTF_Font* latin, const std::string& text) {
+    if (!latin) return Width(font, text);
+    int w = 0;
+    for (const Run& run : Runs(text, true)) w += Width(run.latin ? latin : font, run.text);
     return w;
 }
 
@@ -57,11 +97,11 @@ TextCache::~TextCache() {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
 }
 
-TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int boxWidth) {
+TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int boxWidth, TTF_Font* latin) {
     Layout out;
     out.lineSkip = TTF_FontLineSkip(font);
     auto push = [&](std::string line) {
-        out.width = std::max(out.width, Width(font, line));
+        out.width = std::max(out.width, Width(font, latin, line));
         out.lines.push_back(std::move(line));
     };
     std::size_t start = 0;
@@ -75,19 +115,19 @@ TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int box
             std::string word(paragraph.substr(i, space - i));
             i = space + 1;
             std::string candidate = line.empty() ? word : line + " " + word;
-            if (Width(font, candidate) <= boxWidth) {
+            if (Width(font, latin, candidate) <= boxWidth) {
                 line = std::move(candidate);
                 continue;
             }
             if (!line.empty()) push(std::move(line));
             line.clear();
             // A word wider than the box is split between code points.
-            while (Width(font, word) > boxWidth) {
+            while (Width(font, latin, word) > boxWidth) {
                 out.brokeWord = true;
                 std::size_t cut = 0;
                 while (cut < word.size()) {
                     std::size_t next = cut + CodePointLength(word, cut);
-                    if (cut > 0 && Width(font, word.substr(0, next)) > boxWidth) break;
+                    if (cut > 0 && Width(font, latin, word.substr(0, next)) > boxWidth) break;
                     cut = next;
                 }
                 if (cut >= word.size()) break;
@@ -133,7 +173,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         int mid = (lo + hi) / 2;
         TTF_Font* font = fonts_.Get(file.path, mid, file.synthBold, script);
         if (!font) break;
-        Layout layout = Wrap(font, sized, r.boxWidth);
+        Layout layout = Wrap(font, sized, r.boxWidth, LatinFace(file.path, r, script, mid));
         if (!layout.brokeWord && layout.Height() <= r.boxHeight) {
             best = mid;
             lo = mid + 1;
@@ -146,8 +186,17 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     return best;
 }
 
-const TextImage* TextCache::Get(const TextRequest& r) {
-    if (r.text.empty() || r.boxWidth <= 0) return nullptr;
+const TextImage* TextCache::Get(const TextRequest& request) {
+    if (request.text.empty() || request.boxWidth <= 0) return nullptr;
+    // Text for the legacy-order Hindi face is shaped in logical order, like any Devanagari.
+    TextRequest r = request;
+    std::string logicalText, logicalFit;
+    if (LegacyDevanagari::IsFace(r.font)) {
+        logicalText = LegacyDevanagari::ToLogical(r.text);
+        logicalFit = LegacyDevanagari::ToLogical(r.fitText);
+        r.text = logicalText;
+        r.fitText = logicalFit;
+    }
     Script script = FontSet::DetectScript(r.text);
     // Only a cache miss needs to know which file the font is.
     std::optional<FontFile> file;
@@ -184,10 +233,11 @@ const TextImage* TextCache::Get(const TextRequest& r) {
     const FontFile& f = fileFor();
     TTF_Font* font = fonts_.Get(f.path, pixelSize, f.synthBold, script);
     if (!font) return nullptr;
-    Layout layout = Wrap(font, r.text, r.boxWidth);
+    TTF_Font* latin = LatinFace(f.path, r, script, pixelSize);
+    Layout layout = Wrap(font, r.text, r.boxWidth, latin);
     TextImage image;
     image.pixelSize = pixelSize;
-    image.texture = Render(layout, font, rgb, column, image.width, image.height);
+    image.texture = Render(layout, font, latin, rgb, column, image.width, image.height);
     ++renders_;
     bytes_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     auto& entry = textures_[key];
@@ -196,8 +246,48 @@ const TextImage* TextCache::Get(const TextRequest& r) {
     return entry.image.texture ? &entry.image : nullptr;
 }
 
-SDL_Texture* TextCache::Render(const Layout& layout, TTF_Font* font, Color color, int column, int& width,
-                               int& height) {
+TTF_Font* TextCache::LatinFace(const std::string& mainPath, const TextRequest& r, const Script& script,
+                               int pixelSize) {
+    if (std::string_view(script.iso) == "Latn") return nullptr;
+    FontFile file = fonts_.Resolve(r.bold ? "NotoSans-Bold" : "NotoSans-Regular", false, Script{});
+    // The same file would be the same shared font: asking for it again would reset its shaping.
+    if (file.path == mainPath) return nullptr;
+    return fonts_.Get(file.path, pixelSize, file.synthBold, Script{});
+}
+
+// One line, its runs side by side on one baseline.
+SDL_Surface* TextCache::RenderLine(const std::string& line, TTF_Font* font, TTF_Font* latin, SDL_Color fg) {
+    if (!latin) return TTF_RenderUTF8_Blended(font, line.c_str(), fg);
+    std::vector<std::pair<SDL_Surface*, TTF_Font*>> parts;
+    int width = 0, ascent = 0, below = 0;
+    for (const Run& run : Runs(line, true)) {
+        TTF_Font* face = run.latin ? latin : font;
+        if (SDL_Surface* part = TTF_RenderUTF8_Blended(face, run.text.c_str(), fg)) {
+            parts.emplace_back(part, face);
+            width += part->w;
+            ascent = std::max(ascent, TTF_FontAscent(face));
+            below = std::max(below, part->h - TTF_FontAscent(face));
+        }
+    }
+    SDL_Surface* out =
+        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + below, 32, SDL_PIXELFORMAT_ARGB8888)
+                  : nullptr;
+    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, fg.r, fg.g, fg.b, 0));
+    int x = 0;
+    for (auto [part, face] : parts) {
+        if (out) {
+            SDL_Rect at{x, ascent - TTF_FontAscent(face), part->w, part->h};
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(part, nullptr, out, &at);
+        }
+        x += part->w;
+        SDL_FreeSurface(part);
+    }
+    return out;
+}
+
+SDL_Texture* TextCache::Render(const Layout& layout, TTF_Font* font, TTF_Font* latin, Color color, int column,
+                               int& width, int& height) {
     width = layout.width;
     height = layout.Height();
     if (width <= 0 || height <= 0) return nullptr;
@@ -209,7 +299,7 @@ SDL_Texture* TextCache::Render(const Layout& layout, TTF_Font* font, Color color
     int y = 0;
     for (const std::string& line : layout.lines) {
         if (!line.empty()) {
-            if (SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg)) {
+            if (SDL_Surface* run = RenderLine(line, font, latin, fg)) {
                 SDL_Rect at{column == 0   ? 0
                             : column == 1 ? (width - run->w) / 2
                                           : width - run->w,

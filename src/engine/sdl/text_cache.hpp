@@ -64,8 +64,9 @@ public:
         bool brokeWord = false;  // a word wider than the box had to be split
         int Height() const { return static_cast<int>(lines.size()) * lineSkip; }
     };
-    // Breaks at spaces and newlines so every line fits `boxWidth`.
-    static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth);
+    // Breaks at spaces and newlines so every line fits `boxWidth`. With `latin`, Latin words
+    // in a text of another script are measured in that face.
+    static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth, TTF_Font* latin = nullptr);
 
 private:
     struct TextureEntry {
@@ -90,8 +91,12 @@ private:
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
     void Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it);
-    SDL_Texture* Render(const Layout& layout, TTF_Font* font, Color color, int column, int& width,
-                        int& height);
+    // The Latin face beside a text of another script; nullptr for Latin text.
+    TTF_Font* LatinFace(const std::string& mainPath, const TextRequest& request, const Script& script,
+                        int pixelSize);
+    static SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, TTF_Font* latin, SDL_Color fg);
+    SDL_Texture* Render(const Layout& layout, TTF_Font* font, TTF_Font* latin, Color color, int column,
+                        int& width, int& height);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;

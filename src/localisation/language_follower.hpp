@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/component.hpp"
+#include "engine/sequence.hpp"
+
+namespace corvain {
+
+// What a localised label and a localised picture share: while visible they follow the
+// manager's language event, and each showing refreshes them 0.01 s later.
+class LanguageFollower : public engine::Component {
+public:
+    // Refreshes whatever the code (the tables have already changed).
+    void OnLanguageChangedEvent(const std::string& langCode);
+
+protected:
+    virtual void Refresh() = 0;
+    void OnShow() override;
+    // An empty or white-space tag: the component does nothing.
+    static bool BlankTag(const std::string& tag);
+
+private:
+    engine::Sequence RefreshSoon();
+};
+
+}  // namespace corvain

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui.hpp"
+#include "localisation/language_follower.hpp"
+#include "localisation/special_tag_replacer.hpp"
+
+namespace corvain {
+
+// A label that shows the text of its tag in the current language, in the font of the
+// localisation package's language, and follows every change of language while visible.
+class LocalizedText : public LanguageFollower {
+public:
+    std::string txtTag;
+    engine::Label* thisText = nullptr;
+    // Placeholders filled after the lookup ("{page}" and the like); empty for most labels.
+    std::vector<SpecialTagReplacer> specialTags;
+
+    void SetLocalizedText();
+
+protected:
+    void OnCreate() override;
+    void Refresh() override { SetLocalizedText(); }
+};
+
+}  // namespace corvain
