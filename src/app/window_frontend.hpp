@@ -16,6 +16,8 @@ public:
 
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    // No display was found: the window is drawn offscreen and cannot be seen.
+    bool Offscreen() const;
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // Presents at the display rate until the window closes or the game quits. Each present
     // runs the whole 1/60 s frames of real time that have passed (see engine::FixedStep),

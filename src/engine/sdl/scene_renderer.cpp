@@ -57,7 +57,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Draw(const World& world) {
     world_ = &world;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, letterbox_.r, letterbox_.g, letterbox_.b, 255);
     SDL_RenderClear(renderer_);
 
     // Only the control the pointer went down on, and only while still held over it.
