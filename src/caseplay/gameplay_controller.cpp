@@ -35,6 +35,13 @@ void SetShown(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// The bar's buttons stay up from page to page; a press meant for the last page must not turn
+// this one too (a double click on next skipped a page unread).
+void RenewPressGuard(engine::Object* control) {
+    if (!control) return;
+    if (auto* button = control->GetComponent<engine::Selectable>()) control->GetWorld().MarkAppeared(*button);
+}
+
 AudioController* Audio() { return AudioController::Instance.Get(); }
 AdManager* Ads() { return AdManager::Instance.Get(); }
 FirebaseController* Analytics() { return FirebaseController::Instance.Get(); }
@@ -159,6 +166,8 @@ void GameplayController::ShowNext() {
         SetShown(greedyGameBack, false);
     }
     SetShown(backButton, true);
+    RenewPressGuard(nextButton);
+    RenewPressGuard(backButton);
 }
 
 void GameplayController::ShowPrevious() {
@@ -179,6 +188,8 @@ void GameplayController::ShowPrevious() {
         SetShown(greedyGameNext, false);
     }
     SetShown(nextButton, true);
+    RenewPressGuard(nextButton);
+    RenewPressGuard(backButton);
 }
 
 void GameplayController::OnOptionPressed() {

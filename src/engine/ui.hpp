@@ -47,6 +47,12 @@ class Selectable : public Component {
 public:
     bool interactable = true;
     virtual void Press() = 0;
+    // Real time at which it last appeared (see World::kPressGuard).
+    double AppearedAt() const { return appearedAt_; }
+
+private:
+    friend class World;
+    double appearedAt_ = -1e9;
 };
 
 class Button : public Selectable {

@@ -134,7 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"expect_ad", "expect-ad banner", 1, "on screen: none"},
         Failure{"expect_ad_kind", "expect-ad popup", 1, "interstitial, exit, rewarded, banner or none"},
         Failure{"offline_word", "offline maybe", 1, "on or off"},
-        Failure{"expect_opened", "expect-opened https://example.com/", 1, "opened: none"}),
+        Failure{"expect_opened", "expect-opened https://example.com/", 1, "opened: none"},
+        // A control's first 0.15 s on screen: the message says so, for scripts written before.
+        Failure{"press_too_soon", "wait 1\nframes 1\npress btnNext", 3,
+                "btnNext appeared less than 0.15 s ago (0.017 s), so the press would be ignored; wait 0.15"},
+        Failure{"press_after_a_page_turn", "wait 1.2\npress btnNext\npress btnNext", 3,
+                "btnNext appeared less than 0.15 s ago (0.000 s)"},
+        Failure{"tap_too_soon", "wait 1\nframes 1\ntap 870 150", 3,
+                "btnNext under the tap appeared less than 0.15 s ago"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {

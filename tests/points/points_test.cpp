@@ -140,6 +140,7 @@ class ChangeThenLeave : public PointsHeader, public ::testing::WithParamInterfac
 
 TEST_P(ChangeThenLeave, TheChangeIsStillStoredOneSecondAfterItsRequest) {
     OpenCaseWithBalance(3);
+    Frames(10);  // the fresh screen's buttons take presses from now on
     Header().AddPoints(4);
     switch (GetParam().how) {
         case Leave::BackKey:

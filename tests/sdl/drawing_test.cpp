@@ -142,7 +142,7 @@ TEST_F(Drawing, ButtonDarkensWhileHeldOnItAndDimsWhenNotInteractable) {
     engine::Image* face =
         Panel(canvas_, "button", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 200}), kSwatch);
     auto* button = face->GetObject().AddComponent<engine::Button>();
-    Frame();
+    PastPressGuard();
     SDL_Rect r = PixelsOf(face->GetObject());
     int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     auto shade = [](engine::Color c, float f) {
