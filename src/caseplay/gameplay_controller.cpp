@@ -200,6 +200,7 @@ void GameplayController::OnOptionPressed() {
 
     if (pressed == rightAnswer) {
         if (image) image->color = rightColor;
+        if (finishedHeading) finishedHeading->text = solvedHeading;
         ShowTextBorder(true);
         SetShown(levelComplete, true);
         SetShown(Page(currentTextNumber), false);
@@ -270,6 +271,7 @@ void GameplayController::ShowAnswer() {
     } else {
         PointsLedger::Request(1, PointsLedger::Operation::Remove);
     }
+    if (finishedHeading) finishedHeading->text = revealedHeading;
     SetShown(levelComplete, true);
     for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton})
         SetShown(control, false);

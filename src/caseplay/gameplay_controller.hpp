@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -6,6 +7,7 @@
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
 #include "engine/slot.hpp"
+#include "engine/ui.hpp"
 
 namespace corvain {
 
@@ -33,6 +35,10 @@ public:
     // How an answered option is coloured (scene data).
     engine::Color rightColor{0, 255, 0, 255};
     engine::Color wrongColor{255, 0, 0, 255};
+    // The finished panel's heading says how the case ended (scene data; may be absent).
+    engine::Label* finishedHeading = nullptr;
+    std::string solvedHeading = "Case solved";
+    std::string revealedHeading = "Answer shown";
 
     void ShowNext();
     void ShowPrevious();

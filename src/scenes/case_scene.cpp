@@ -117,8 +117,9 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     solution->layout = RectTransform::Stretch();
     ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
-    ui::MakeLabel(finished, "heading", "Case solved", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
-                  Theme::kTitle, Theme::kLight);
+    game->finishedHeading =
+        ui::MakeLabel(finished, "heading", game->solvedHeading,
+                      RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle, Theme::kLight);
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();

@@ -134,6 +134,7 @@ TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     ToQuestion();
     Press("option-2");
     EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_FALSE(Visible("page-5"));
     EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
     for (const char* hidden :
@@ -217,6 +218,7 @@ TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
     Press("option-1");
     Press("btnShowAnswer");
     EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(Text("levelComplete/heading"), "Answer shown") << "not told as an own solve";
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 5);
     EXPECT_EQ(Key("Current Level"), 202);
@@ -244,6 +246,7 @@ TEST_F(CaseScreen, ARevealAfterASolveCountsAgainAndARightAnswerAfterARevealChang
     OpenCase(201);
     ToQuestion();
     Press("option-2");
+    EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 2);
 }
