@@ -215,6 +215,7 @@ void GameplayController::OnOptionPressed() {
         if (FirebaseController* analytics = Analytics()) analytics->AnalyticsLevelUp(n);
     } else {
         if (image) image->color = wrongColor;
+        SetShown(wrongAnswerHint, true);
         SetShown(showAnswerButton, true);
         SetShown(tryAgainButton, true);
         for (engine::Object* control :
@@ -251,6 +252,7 @@ void GameplayController::OnTryAgain() {
             button->interactable = true;
     }
     currentTextNumber = 0;
+    SetShown(wrongAnswerHint, false);
     SetShown(nextButton, true);
     SetShown(showAnswerButton, false);
     SetShown(tryAgainButton, false);

@@ -35,6 +35,8 @@ public:
     // How an answered option is coloured (scene data).
     engine::Color rightColor{0, 255, 0, 255};
     engine::Color wrongColor{255, 0, 0, 255};
+    // Under the options after a wrong answer: what try again and show answer do (may be absent).
+    engine::Object* wrongAnswerHint = nullptr;
     // The finished panel's heading says how the case ended (scene data; may be absent).
     engine::Label* finishedHeading = nullptr;
     std::string solvedHeading = "Case solved";

@@ -46,6 +46,8 @@ public:
 class Selectable : public Component {
 public:
     bool interactable = true;
+    // Drawn faded while not interactable; off for a control that has a disabled look of its own.
+    bool dimWhenDisabled = true;
     virtual void Press() = 0;
     // Real time at which it last appeared (see World::kPressGuard).
     double AppearedAt() const { return appearedAt_; }

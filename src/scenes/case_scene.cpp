@@ -1,6 +1,7 @@
 #include "scenes/case_scene.hpp"
 
 #include "caseplay/gameplay_controller.hpp"
+#include "caseplay/option_look.hpp"
 #include "caseplay/page_typing.hpp"
 #include "caseplay/type_lines.hpp"
 #include "flow/load_scene.hpp"
@@ -16,6 +17,9 @@ using engine::RectTransform;
 using ui::Theme;
 
 namespace {
+
+constexpr std::string_view kWrongAnswerHint =
+    "Not this one. Try again for free, or show the answer for one point.";
 
 // The upper half of a page: the case's title card, or the page's picture.
 void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
@@ -90,19 +94,30 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640), engine::Color{0, 0, 0, 0});
     options->GetComponent<engine::Image>()->blocksTaps = false;
     game->optionsPanel = options;
-    const float slot = 230;
+    const float slot = 210;  // four options leave a line below them for the wrong-answer hint
     float top = -20 - (4 - static_cast<float>(content.options.size())) * slot / 2;
     for (std::size_t i = 0; i < content.options.size(); ++i) {
         engine::Button* option = ui::MakeButton(
             options, "option-" + std::to_string(i + 1), content.options[i],
-            RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 190}),
+            RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 180}),
             Theme::kOption,
             [] {
                 if (GameplayController* g = GameplayController::instance.Get()) g->OnOptionPressed();
             },
             Theme::kInk);
         if (static_cast<int>(i) == content.rightOption) game->rightAnswer = &option->GetObject();
+        auto* look = option->GetObject().AddComponent<OptionLook>();
+        look->button = option;
+        look->face = option->GetObject().GetComponent<engine::Image>();
+        look->text = option->GetObject().FindComponentInChildren<engine::Label>(true);
+        look->colours = Theme::kOptionColours;
     }
+    engine::Object* hint =
+        &ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
+                       RectTransform::Box({0.5f, 0}, {0, 385}, {940, 70}), Theme::kSmall, Theme::kLight)
+             ->GetObject();
+    hint->SetActive(false);
+    game->wrongAnswerHint = hint;
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 

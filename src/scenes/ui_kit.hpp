@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "caseplay/option_look.hpp"
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
@@ -21,7 +22,12 @@ struct Theme {
     static constexpr engine::Color kButton{62, 74, 96, 255};
     static constexpr engine::Color kOption{255, 255, 255, 255};  // tinted by the answer
     static constexpr engine::Color kRight{63, 163, 77, 255};
-    static constexpr engine::Color kWrong{200, 69, 59, 255};
+    static constexpr engine::Color kWrong{178, 50, 42, 255};
+    static constexpr engine::Color kLocked{52, 60, 78, 255};  // an option that can no longer be picked
+    static constexpr engine::Color kLockedText{196, 202, 212, 255};
+    // Every answer state's face and text; each pair reads at 4.5:1 or better (a test checks).
+    static constexpr OptionColours kOptionColours{
+        {kOption, kInk}, {kLocked, kLockedText}, {kRight, kInk}, {kWrong, kLight}};
     static constexpr engine::Color kShade{10, 12, 18, 190};  // behind pop-ups
 
     static constexpr int kTitle = 84;

@@ -5,6 +5,7 @@
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/ui.hpp"
 #include "points/header_script.hpp"
+#include "scenes/ui_kit.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -178,6 +179,33 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
         << "the panel keeps its own colour";
     for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
         EXPECT_TRUE(button->interactable);
+}
+
+// What the player reads on each option: the theme's pair for its state, never a faded copy.
+TEST_F(CaseScreen, EachAnswerStateShowsItsOwnFaceAndTextAndAWrongAnswerSaysWhatTheButtonsDo) {
+    const OptionColours& look = ui::Theme::kOptionColours;
+    auto expectLook = [&](const char* option, const OptionColours::State& state, const char* when) {
+        engine::Object* o = Game().optionsPanel->FindDescendant(option, false);
+        ASSERT_NE(o, nullptr) << option;
+        EXPECT_EQ(o->GetComponent<engine::Image>()->color, state.face) << option << " " << when;
+        EXPECT_EQ(o->FindComponentInChildren<engine::Label>()->color, state.text) << option << " " << when;
+        EXPECT_FALSE(o->GetComponent<engine::Button>()->dimWhenDisabled);
+    };
+    Start(201);
+    ToQuestion();
+    EXPECT_FALSE(Visible("wrongAnswerHint"));
+    for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "at first");
+
+    Press("option-1");
+    expectLook("option-1", look.wrong, "chosen wrong");
+    expectLook("option-2", look.disabled, "locked");
+    expectLook("option-3", look.disabled, "locked");
+    EXPECT_EQ(Text("wrongAnswerHint"), "Not this one. Try again for free, or show the answer for one point.");
+
+    Press("btnTryAgain");
+    ToQuestion();
+    EXPECT_FALSE(Visible("wrongAnswerHint"));
+    for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "after try again");
 }
 
 TEST_F(CaseScreen, WrongThenTryAgainThenRightCountsAsOwnAnswerWithNoInterstitialOnContinuing) {

@@ -80,7 +80,7 @@ void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& cl
     if (!object.ActiveSelf()) return;
     SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
     const Selectable* selectable = object.GetComponent<Selectable>();
-    if (selectable && !selectable->interactable) tint.a *= kDisabledAlpha;
+    if (selectable && !selectable->interactable && selectable->dimWhenDisabled) tint.a *= kDisabledAlpha;
 
     SDL_Rect visible = Intersect(box, clip);
     if (visible.w > 0 && visible.h > 0) {
