@@ -28,7 +28,9 @@ struct Theme {
     // Every answer state's face and text; each pair reads at 4.5:1 or better (a test checks).
     static constexpr OptionColours kOptionColours{
         {kOption, kInk}, {kLocked, kLockedText}, {kRight, kInk}, {kWrong, kLight}};
-    static constexpr engine::Color kShade{10, 12, 18, 190};  // behind pop-ups
+    static constexpr engine::Color kShade{10, 12, 18, 190};    // behind pop-ups
+    static constexpr engine::Color kGain = kAccent;            // a points change up
+    static constexpr engine::Color kLoss{255, 140, 128, 255};  // and down
 
     static constexpr int kTitle = 84;
     static constexpr int kHeading = 60;

@@ -51,6 +51,11 @@ TEST(ThemeContrast, EveryTextReadsAtFourAndAHalfToOneInEveryState) {
         {"text on the backdrop", Theme::kBackdrop, Theme::kLight},
         {"muted text on the backdrop", Theme::kBackdrop, Theme::kMuted},
         {"text on the bars", Theme::kBar, Theme::kLight},
+        {"points gained, on the header", Theme::kBar, Theme::kGain},
+        {"points lost, on the header", Theme::kBar, Theme::kLoss},
+        {"points gained, under the header", Theme::kScenery, Theme::kGain},
+        {"points lost, under the header", Theme::kScenery, Theme::kLoss},
+        {"the wrong-answer hint", Theme::kBackdrop, Theme::kLight},
     };
     for (const Pair& p : pairs) EXPECT_GE(Contrast(p.face, p.text), 4.5) << p.what;
 }
