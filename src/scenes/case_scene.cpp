@@ -3,6 +3,7 @@
 #include "caseplay/gameplay_controller.hpp"
 #include "caseplay/option_look.hpp"
 #include "caseplay/page_typing.hpp"
+#include "caseplay/story_tap_hint.hpp"
 #include "caseplay/type_lines.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/next_level_panel.hpp"
@@ -18,6 +19,7 @@ using ui::Theme;
 
 namespace {
 
+constexpr std::string_view kStoryTapHint = "Tap the story to show it all";
 constexpr std::string_view kWrongAnswerHint =
     "Not this one. Try again for free, or show the answer for one point.";
 
@@ -80,7 +82,15 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         binding->typeLines = typer;
         binding->story = source.text;
         // A tap on the story shows the rest of it at once, for readers faster than the typing.
-        text->GetObject().AddComponent<engine::Button>()->AddListener([typer] { typer->StopTyping(); });
+        text->GetObject().AddComponent<engine::Button>()->AddListener([typer] {
+            typer->StopTyping();
+            StoryTapHint::MarkUsed();
+        });
+        // Under the story, inside the card: nothing else says a tap shows it all.
+        ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
+                      RectTransform::Box({0.5f, 0}, {0, 356}, {900, 46}), Theme::kSmall, Theme::kInkSoft)
+            ->GetObject()
+            .AddComponent<StoryTapHint>();
         PageHeading(page, content, source.picture, i + 1, pageCount);
         page->SetActive(i == 0);
         game->riddleText.push_back(page);

@@ -14,6 +14,7 @@ struct Theme {
     static constexpr engine::Color kBackdrop{30, 36, 48, 255};  // deep slate
     static constexpr engine::Color kPaper{246, 240, 228, 255};  // story card
     static constexpr engine::Color kInk{34, 30, 28, 255};       // text on paper
+    static constexpr engine::Color kInkSoft{96, 90, 84, 255};   // small print on paper
     static constexpr engine::Color kLight{250, 247, 240, 255};  // text on slate
     static constexpr engine::Color kMuted{160, 168, 182, 255};
     static constexpr engine::Color kAccent{224, 165, 38, 255};  // amber: primary actions

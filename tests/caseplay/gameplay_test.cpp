@@ -208,6 +208,21 @@ TEST_F(CaseScreen, EachAnswerStateShowsItsOwnFaceAndTextAndAWrongAnswerSaysWhatT
     for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "after try again");
 }
 
+TEST_F(CaseScreen, TheTapHintShowsUntilTheStoryHasOnceBeenTappedThenNeverAgain) {
+    Start(201);
+    EXPECT_EQ(Text("page-1/storyTapHint"), "Tap the story to show it all");
+    Press("btnNext");
+    EXPECT_TRUE(Visible("page-2/storyTapHint")) << "pressing next is not the tap";
+    TapAt(540, 600);  // on the story
+    EXPECT_EQ(Key("Story tap used"), 1);
+    EXPECT_FALSE(Visible("page-2/storyTapHint"));
+    Press("btnBack");
+    EXPECT_FALSE(Visible("page-1/storyTapHint"));
+    OpenCase(202);
+    EXPECT_TRUE(Visible("page-1"));
+    EXPECT_FALSE(Visible("page-1/storyTapHint")) << "remembered across cases";
+}
+
 TEST_F(CaseScreen, WrongThenTryAgainThenRightCountsAsOwnAnswerWithNoInterstitialOnContinuing) {
     Start(201);
     ToQuestion();

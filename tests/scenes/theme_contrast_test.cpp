@@ -48,6 +48,7 @@ TEST(ThemeContrast, EveryTextReadsAtFourAndAHalfToOneInEveryState) {
         {"button", Theme::kButton, Theme::kLight},
         {"button held", Held(Theme::kButton), Theme::kLight},
         {"story", Theme::kPaper, Theme::kInk},
+        {"the story's tap hint", Theme::kPaper, Theme::kInkSoft},
         {"text on the backdrop", Theme::kBackdrop, Theme::kLight},
         {"muted text on the backdrop", Theme::kBackdrop, Theme::kMuted},
         {"text on the bars", Theme::kBar, Theme::kLight},
