@@ -71,12 +71,17 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     world.CreateObject("caseBackdrop", screen)->layout = RectTransform::Stretch();
 
     int pageCount = static_cast<int>(content.pages.size()) + 1;
+    // One size for every page of the case: the largest at which each page fits.
+    std::string allPages;
+    for (const CaseFile::Page& p : content.pages)
+        allPages += (allPages.empty() ? "" : std::string(1, engine::Label::kFitSeparator)) + p.text;
     for (int i = 0; i < pageCount - 1; ++i) {
         engine::Object* page = world.CreateObject("page-" + std::to_string(i + 1), screen);
         page->layout = RectTransform::Stretch();
         const CaseFile::Page& source = content.pages[i];
         engine::Label* text = ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody,
                                             Theme::kInk, engine::TextAlign::TopLeft);
+        text->fitText = allPages;
         auto* typer = text->GetObject().AddComponent<TypeLines>();
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ads/ad_manager.hpp"
 #include "ads/base_ad_manager.hpp"
 #include "caseplay/gameplay_controller.hpp"
@@ -206,6 +209,24 @@ TEST_F(CaseScreen, EachAnswerStateShowsItsOwnFaceAndTextAndAWrongAnswerSaysWhatT
     ToQuestion();
     EXPECT_FALSE(Visible("wrongAnswerHint"));
     for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "after try again");
+}
+
+TEST_F(CaseScreen, EveryStoryPageOfACaseIsSizedForAllOfItsPages) {
+    Start(201);
+    std::vector<engine::Label*> stories;
+    for (std::size_t i = 0; i + 1 < Game().riddleText.size(); ++i)
+        stories.push_back(Game().riddleText[i]->FindDescendant("text", false)->GetComponent<engine::Label>());
+    ASSERT_GE(stories.size(), 2u);
+    Seconds(0.1);  // typing has begun on page 1
+    for (engine::Label* story : stories) {
+        EXPECT_EQ(story->fitText, stories[0]->fitText);
+        EXPECT_TRUE(story->bestFit);
+    }
+    Press("page-1/text");
+    const std::string& fit = stories[0]->fitText;
+    EXPECT_NE(fit.find(stories[0]->text), std::string::npos) << "the page's own story is one of them";
+    EXPECT_EQ(std::count(fit.begin(), fit.end(), engine::Label::kFitSeparator),
+              static_cast<long>(stories.size() - 1));
 }
 
 TEST_F(CaseScreen, TheTapHintShowsUntilTheStoryHasOnceBeenTappedThenNeverAgain) {

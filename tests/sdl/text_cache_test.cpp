@@ -114,6 +114,33 @@ TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
     EXPECT_EQ(typed, whole);
 }
 
+// The pages of one case read at one size: the largest at which every page fits, whichever is shown.
+TEST_F(TextCaching, SeveralFitTextsGetTheLargestSizeAtWhichEachFits) {
+    const std::string shortPage = "At three it was gone.";
+    const std::string longPage =
+        "The silver cup, the basket of ribbons and the judges' notebooks were all still there. Detective "
+        "Corvain asked the fair warden to tell nobody what was missing.";
+    engine::sdl::TextRequest request;
+    request.font = "NotoSans-Regular";
+    request.bestFit = true;
+    request.minPixels = 8;
+    request.maxPixels = 80;
+    request.boxWidth = 400;
+    request.boxHeight = 200;
+    auto size = [&](const std::string& text, const std::string& fit) {
+        request.text = text;
+        request.fitText = fit;
+        return backend_->Renderer().Text().Get(request)->pixelSize;
+    };
+    int alone = size(shortPage, ""), longest = size(longPage, "");
+    ASSERT_GT(alone, longest) << "the fixture needs pages that fit at different sizes";
+    const std::string both = shortPage + engine::Label::kFitSeparator + longPage;
+    EXPECT_EQ(size(shortPage, both), longest);
+    EXPECT_EQ(size(longPage, both), longest);
+    const std::string reversed = longPage + engine::Label::kFitSeparator + shortPage;
+    EXPECT_EQ(size(shortPage, reversed), longest);
+}
+
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
     std::string story =
         "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
