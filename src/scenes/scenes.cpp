@@ -41,8 +41,9 @@ void RegisterAll(engine::World& world) {
         auto content = std::make_shared<std::optional<CaseFile>>();
         world.RegisterScene(
             "Episode" + std::to_string(k), [content](engine::World& w) { BuildCaseScreen(w, **content); },
-            [content, k] {
+            [content, k, &world] {
                 *content = CaseFile::Load(state::SceneCatalogue::CaseForScene(k));
+                if (!content->has_value()) CaseCannotOpen(world, state::SceneCatalogue::CaseForScene(k));
                 return content->has_value();
             });
     }
