@@ -49,7 +49,7 @@ void HeaderScript::OnFrame() {
 void HeaderScript::ShowChange(int delta) {
     if (!pointChangeText || delta == 0) return;
     ++changesShown_;
-    pointChangeText->text = (delta > 0 ? "+" : "\u2212") + std::to_string(delta > 0 ? delta : -delta);
+    pointChangeText->text = (delta > 0 ? "+" : "-") + std::to_string(delta > 0 ? delta : -delta);
     pointChangeText->color = delta > 0 ? gainColor : lossColor;
     pointChangeText->GetObject().SetActive(true);
 }

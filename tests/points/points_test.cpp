@@ -60,10 +60,10 @@ TEST_F(PointsHeader, TheChangeShowsAtOnceOnTheRequestAndGoesWhenItIsApplied) {
     while (!Visible("option-1")) Press("btnNext");
     Press("option-1");
     Press("btnShowAnswer");
-    EXPECT_EQ(Text("pointChange"), "\u22121") << "on the press itself";
+    EXPECT_EQ(Text("pointChange"), "-1") << "on the press itself";
     EXPECT_EQ(Text("txtPoints"), "5") << "the balance still moves a second later";
     Seconds(PointsLedger::kDelay - Game::kFrame);
-    EXPECT_EQ(Text("pointChange"), "\u22121");
+    EXPECT_EQ(Text("pointChange"), "-1");
     Frames(1);
     EXPECT_EQ(Stored(), 4);
     EXPECT_FALSE(Visible("pointChange"));
