@@ -94,11 +94,11 @@ int main(int argc, char** argv) {
             std::cerr << "corvain: " << error << "\n";
             return 1;
         }
-        if (window->Offscreen() && !script && !options->frames)
-            std::cerr
-                << "corvain: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so the game runs "
-                   "in an offscreen window nobody can see; start it from a desktop session, or with "
-                   "DISPLAY set (ssh -X), to get a window, or use --headless --script FILE\n";
+        // Scripts use the offscreen window on purpose; a player starting the game would see nothing.
+        if (window->Offscreen() && !script)
+            std::cerr << "corvain: no display to open a window on, so the game runs offscreen where nobody can "
+                         "see it; start it from a desktop session (or with DISPLAY set, as ssh -X does) to get "
+                         "a window, or play a script with --headless --script FILE\n";
         frontend = std::move(window);
     }
 
