@@ -37,6 +37,11 @@ def cases_in_order():
     return out
 
 
+def press(name):
+    """A control ignores presses in its first 0.15 s on screen, so the script waits, as a player would."""
+    return ["wait 0.15", "press %s" % name]
+
+
 def script(cases):
     if not cases:
         raise SystemExit("no case-%d.xml to start from" % cf.FIRST_CASE)
@@ -49,8 +54,8 @@ def script(cases):
         n = case.number
         lines += ["# case %d" % n, "expect-scene Episode%d" % (n - 200), "expect-text txt-Progress %d" % n]
         for page in range(1, len(case.pages) + 1):
-            lines += ["expect-visible page-%d" % page, "press btnNext"]
-        lines += ["press option-%d" % (case.right_index + 1),
+            lines += ["expect-visible page-%d" % page] + press("btnNext")
+        lines += press("option-%d" % (case.right_index + 1)) + [
                   'expect-key "Episode %d result" 1' % n,
                   'expect-key "Total Completed levels" %d' % done,
                   'expect-key "Current Level" %d' % (n + 1),
@@ -63,9 +68,9 @@ def script(cases):
                 # this script valid (only shorter than it could be) until it is written again.
                 lines.append("# The run ends at the last case file present; case %d follows later." % (n + 1))
                 break
-        lines.append("press btnContinue")
+        lines += press("btnContinue")
         if n in RATE_PROMPT_AFTER:
-            lines += ["# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose"]
+            lines += ["# the rating prompt comes first after this case"] + press("ratePanel/btnClose")
         lines.append("frames 1")
     if last == cf.LAST_CASE:
         lines += ["# After the last case the game opens the episode list.", "expect-scene LevelMenu"]

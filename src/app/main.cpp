@@ -101,6 +101,12 @@ int main(int argc, char** argv) {
             std::cerr << "corvain: " << error << "\n";
             return 1;
         }
+        // Scripts use the offscreen window on purpose; a player starting the game would see nothing.
+        if (window->Offscreen() && !script)
+            std::cerr
+                << "corvain: no display to open a window on, so the game runs offscreen where nobody can "
+                   "see it; start it from a desktop session (or with DISPLAY set, as ssh -X does) to get "
+                   "a window, or play a script with --headless --script FILE\n";
         frontend = std::move(window);
         // In the window a message arrives as a JSON file dropped into the data folder.
         game.Push().WatchInbox(options->dataDir + "/inbox");

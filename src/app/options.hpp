@@ -15,8 +15,8 @@ struct Options {
     std::string script;
     std::string assets;
     std::optional<long> frames;
-    int width = 540;
-    int height = 960;
+    int width = 0;  // 0 x 0: fit the display
+    int height = 0;
     std::string now;  // the local clock's start, "YYYY-MM-DD HH:MM:SS"; empty: the machine's time
     bool listNotifications = false;
     bool openedFromReminder = false;

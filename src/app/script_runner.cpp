@@ -47,6 +47,16 @@ const engine::Label* LabelOf(const engine::Object& object) {
     return object.FindComponentInChildren<engine::Label>(false);
 }
 
+// A player's press on a control that has only just appeared is ignored; so is a script's.
+std::optional<std::string> GuardFailure(const engine::World& world, const engine::Selectable& control,
+                                        const std::string& what) {
+    if (!world.PressGuarded(control)) return std::nullopt;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.3f", world.ShownFor(control));
+    return what + " appeared less than 0.15 s ago (" + shown + " s), so the press would be ignored; " +
+           "wait 0.15 before pressing a control that has just appeared";
+}
+
 engine::Selectable* PressableOf(engine::Object& object) {
     for (engine::Selectable* s : object.ComponentsInChildren<engine::Selectable>(false))
         if (s->interactable) return s;
@@ -286,6 +296,7 @@ std::optional<std::string> ScriptRunner::Press(const Args& a) {
     if (!object) return "no visible object named " + a[0] + " on " + world.ActiveSceneName();
     engine::Selectable* control = PressableOf(*object);
     if (!control) return "no interactable button at or below " + a[0];
+    if (auto guarded = GuardFailure(world, *control, control->GetObject().Name())) return guarded;
     world.QueuePress(control);
     Frames(1);
     return std::nullopt;
@@ -295,6 +306,9 @@ std::optional<std::string> ScriptRunner::Tap(const Args& a) {
     engine::World& world = game_.World();
     auto x = ParseSeconds(a[0]), y = ParseSeconds(a[1]);
     if (!x || !y) return "tap needs two coordinates";
+    if (engine::Selectable* hit = world.HitTest({float(*x), float(*y)}))
+        if (auto guarded = GuardFailure(world, *hit, hit->GetObject().Name() + " under the tap"))
+            return guarded;
     engine::Rect r = world.CanvasToScreen({{float(*x), float(*y)}, {float(*x), float(*y)}});
     world.GetInput().SetPointer(r.min, true);
     Frames(1);

@@ -5,6 +5,7 @@
 #include "engine/fixed_step.hpp"
 #include "engine/sdl/backend.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
+#include "scenes/ui_kit.hpp"
 
 namespace corvain {
 
@@ -59,6 +60,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Game& game, const Options& 
     config.fullscreen = options.fullscreen;
     auto backend = engine::sdl::Backend::Open(game.World(), config, error);
     if (!backend) return nullptr;
+    backend->Renderer().SetLetterbox(ui::Theme::kBackdrop);
     game.World().SetAudioDevice(engine::sdl::MixerAudioDevice::Open());
     // The window is the display: its size, at a density that makes it 360 dp wide. Addresses go
     // to the desktop, and reachability follows the machine unless --offline holds it off.
@@ -99,6 +101,8 @@ void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
 }
 
 void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }
+
+bool WindowFrontend::Offscreen() const { return impl_->backend->GetWindow().Offscreen(); }
 
 bool WindowFrontend::Screenshot(const std::string& path, std::string& error) {
     return impl_->backend->Screenshot(path, error);

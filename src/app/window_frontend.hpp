@@ -16,6 +16,8 @@ public:
 
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
+    // No display was found: the window is drawn offscreen and cannot be seen.
+    bool Offscreen() const;
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // As SDL finger events, read by the next frame like those of a real touch screen.
     void Finger(FingerAction action, int id, engine::Vec2 screen) override;

@@ -9,6 +9,7 @@
 #include "caseplay/type_lines.hpp"
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
+#include "localisation/localized_text.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
@@ -33,6 +34,13 @@ engine::Slot<GameplayController> GameplayController::instance;
 namespace {
 void SetShown(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// The bar's buttons stay up from page to page; a press meant for the last page must not turn
+// this one too (a double click on next skipped a page unread).
+void RenewPressGuard(engine::Object* control) {
+    if (!control) return;
+    if (auto* button = control->GetComponent<engine::Selectable>()) control->GetWorld().MarkAppeared(*button);
 }
 
 AudioController* Audio() { return AudioController::Instance.Get(); }
@@ -159,6 +167,8 @@ void GameplayController::ShowNext() {
         SetShown(greedyGameBack, false);
     }
     SetShown(backButton, true);
+    RenewPressGuard(nextButton);
+    RenewPressGuard(backButton);
 }
 
 void GameplayController::ShowPrevious() {
@@ -179,6 +189,18 @@ void GameplayController::ShowPrevious() {
         SetShown(greedyGameNext, false);
     }
     SetShown(nextButton, true);
+    RenewPressGuard(nextButton);
+    RenewPressGuard(backButton);
+}
+
+void GameplayController::ShowFinishedHeading(bool revealed) {
+    if (!finishedHeading) return;
+    if (auto* localized = finishedHeading->GetObject().GetComponent<LocalizedText>()) {
+        localized->txtTag = revealed ? revealedHeadingTag : solvedHeadingTag;
+        localized->SetLocalizedText();
+    } else {
+        finishedHeading->text = revealed ? revealedHeading : solvedHeading;
+    }
 }
 
 void GameplayController::OnOptionPressed() {
@@ -189,6 +211,7 @@ void GameplayController::OnOptionPressed() {
 
     if (pressed == rightAnswer) {
         if (image) image->color = rightColor;
+        ShowFinishedHeading(false);
         ShowTextBorder(true);
         SetShown(levelComplete, true);
         SetShown(Page(currentTextNumber), false);
@@ -203,6 +226,7 @@ void GameplayController::OnOptionPressed() {
         if (FirebaseController* analytics = Analytics()) analytics->AnalyticsLevelUp(n);
     } else {
         if (image) image->color = wrongColor;
+        SetShown(wrongAnswerHint, true);
         SetShown(showAnswerButton, true);
         SetShown(tryAgainButton, true);
         for (engine::Object* control :
@@ -239,6 +263,7 @@ void GameplayController::OnTryAgain() {
             button->interactable = true;
     }
     currentTextNumber = 0;
+    SetShown(wrongAnswerHint, false);
     SetShown(nextButton, true);
     SetShown(showAnswerButton, false);
     SetShown(tryAgainButton, false);
@@ -259,6 +284,7 @@ void GameplayController::ShowAnswer() {
     } else {
         PointsLedger::Request(1, PointsLedger::Operation::Remove);
     }
+    ShowFinishedHeading(true);
     SetShown(levelComplete, true);
     for (engine::Object* control : {nextButton, backButton, showAnswerButton, tryAgainButton})
         SetShown(control, false);

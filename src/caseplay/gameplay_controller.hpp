@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -6,6 +7,7 @@
 #include "engine/ref.hpp"
 #include "engine/sequence.hpp"
 #include "engine/slot.hpp"
+#include "engine/ui.hpp"
 
 namespace corvain {
 
@@ -33,7 +35,18 @@ public:
     // How an answered option is coloured (scene data).
     engine::Color rightColor{0, 255, 0, 255};
     engine::Color wrongColor{255, 0, 0, 255};
+    // Under the options after a wrong answer: what try again and show answer do (may be absent).
+    engine::Object* wrongAnswerHint = nullptr;
+    // The finished panel's heading says how the case ended (scene data; may be absent).
+    engine::Label* finishedHeading = nullptr;
+    std::string solvedHeading = "Case solved";
+    std::string revealedHeading = "Answer shown";
+    // Their string-table tags, when the heading follows the language.
+    std::string solvedHeadingTag = "txtCaseSolved";
+    std::string revealedHeadingTag = "txtAnswerShown";
 
+    // The heading in the current language when it follows one, else in the English given.
+    void ShowFinishedHeading(bool revealed);
     void ShowNext();
     void ShowPrevious();
     void OnOptionPressed();

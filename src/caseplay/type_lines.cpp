@@ -49,7 +49,8 @@ engine::Sequence TypeLines::TypeTextMeshPro() {
     txt->text.clear();
     // The run types the story as it stands after the first wait; later starts only replace it.
     const std::string typed = story;
-    txt->fitText = typed;
+    // A size the page was given for all its case's pages stays; else the whole story's.
+    if (txt->fitText.empty()) txt->fitText = typed;
     for (const std::string& step : CodeUnitSteps(typed)) {
         txt->text += step;
         co_await engine::WaitSeconds{kPerCharacter};

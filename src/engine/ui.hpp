@@ -21,8 +21,10 @@ class Label : public Component {
 public:
     std::string text;
     // When set, best fit picks the size for this text instead: a story being typed keeps the
-    // size its whole text will need.
+    // size its whole text will need. Several texts joined by kFitSeparator get the largest size
+    // at which each of them fits, so the pages of one story read at one size.
     std::string fitText;
+    static constexpr char kFitSeparator = '\f';
     std::string font = "NotoSans-Regular";
     int fontSize = 40;
     bool bestFit = false;
@@ -46,7 +48,15 @@ public:
 class Selectable : public Component {
 public:
     bool interactable = true;
+    // Drawn faded while not interactable; off for a control that has a disabled look of its own.
+    bool dimWhenDisabled = true;
     virtual void Press() = 0;
+    // Real time at which it last appeared (see World::kPressGuard).
+    double AppearedAt() const { return appearedAt_; }
+
+private:
+    friend class World;
+    double appearedAt_ = -1e9;
 };
 
 class Button : public Selectable {

@@ -8,8 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
-
 void CollectComponents(Object& object, std::vector<Ref<Component>>& out, bool visibleOnly) {
     if (visibleOnly && !object.ActiveSelf()) return;
     for (auto& c : object.Components()) out.emplace_back(c.get());
@@ -181,10 +179,13 @@ void World::Created(Component& c) {
     if (c.created_ || c.destroyed_) return;
     c.created_ = true;
     c.OnCreate();
-    if (!c.destroyed_ && !c.shown_ && c.Visible()) {
-        c.shown_ = true;
-        c.OnShow();
-    }
+    if (!c.destroyed_ && !c.shown_ && c.Visible()) Show(c);
+}
+
+void World::Show(Component& c) {
+    c.shown_ = true;
+    if (auto* control = dynamic_cast<Selectable*>(&c)) MarkAppeared(*control);
+    c.OnShow();
 }
 
 void World::VisibilityChanged(Object& object, bool visible) {
@@ -196,8 +197,7 @@ void World::VisibilityChanged(Object& object, bool visible) {
         Component* c = ref.Get();
         if (!c || !c->created_ || c->destroyed_) continue;
         if (visible && !c->shown_ && c->Visible()) {
-            c->shown_ = true;
-            c->OnShow();
+            Show(*c);
         } else if (!visible && c->shown_ && !c->Visible()) {
             c->shown_ = false;
             EndSequences(*c, true);
@@ -317,11 +317,14 @@ void World::ProcessInput() {
     queuedPresses_.clear();
     for (auto& ref : presses) {
         Selectable* s = ref.Get();
-        if (!s || !s->Visible() || !s->interactable) continue;
+        if (!s || !s->Visible() || !s->interactable || PressGuarded(*s)) continue;
         selected_ = &s->GetObject();
         s->Press();
     }
-    if (input_.PointerDown()) pressed_ = HitTest(ScreenToCanvas(input_.PointerPosition()));
+    if (input_.PointerDown()) {
+        Selectable* hit = HitTest(ScreenToCanvas(input_.PointerPosition()));
+        pressed_ = hit && !PressGuarded(*hit) ? hit : nullptr;
+    }
     if (input_.PointerUp()) {
         Selectable* s = pressed_.Get();
         pressed_.Reset();

@@ -106,6 +106,16 @@ public:
     void SetSelectedControl(Object* control) { selected_ = control; }
     // Presses a control as a tap would, during the next frame's input step.
     void QueuePress(Selectable* control);
+    // A control ignores presses that begin less than this many seconds (real time) after it
+    // appeared, so a double click or a tap meant for what was there before does not land on it.
+    static constexpr double kPressGuard = 0.15;
+    // Seconds since the control appeared (became visible, or was marked as new).
+    double ShownFor(const Selectable& control) const { return realTime_ - control.appearedAt_; }
+    bool PressGuarded(const Selectable& control) const {
+        return ShownFor(control) + kTimeEpsilon < kPressGuard;
+    }
+    // For a control that stays on screen but now means something new (next on a new page).
+    void MarkAppeared(Selectable& control) { control.appearedAt_ = realTime_; }
     // Topmost visible interactable control under a reference-canvas point, or nullptr.
     Selectable* HitTest(Vec2 canvasPoint) const;
     // The visible objects that could be under a reference-canvas point, in drawing order
@@ -144,7 +154,10 @@ private:
         bool ended = false;
     };
 
+    static constexpr double kTimeEpsilon = 1e-9;
+
     void BeginBatch() { ++batch_; }
+    void Show(Component& component);
     void EndBatch();
     void ComponentAttached(Component& component);
     void Created(Component& component);

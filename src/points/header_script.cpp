@@ -23,7 +23,8 @@ void HeaderScript::OnCreate() { engine::TakeSlotIfEmpty(this, instance); }
 int HeaderScript::GetPoints() { return PointsLedger::Balance(); }
 
 void HeaderScript::OnStart() {
-    if (pointsText) pointsText->text = std::to_string(GetPoints());
+    shownBalance_ = GetPoints();
+    if (pointsText) pointsText->text = std::to_string(shownBalance_);
     if (levelNumberText) {
         GameplayController* game = GameplayController::instance.Get();
         int level = game ? game->currentLevel : 0;
@@ -33,9 +34,35 @@ void HeaderScript::OnStart() {
     }
 }
 
-// A balance written straight into the store by another screen shows on the next frame.
+// A balance written straight into the store by another screen shows on the next frame, and so
+// does the change it made.
 void HeaderScript::OnFrame() {
-    if (pointsText) pointsText->text = std::to_string(GetPoints());
+    int balance = GetPoints();
+    if (balance != shownBalance_) {
+        ShowChange(balance - shownBalance_);
+        StartSequence(HideChangeLater(changesShown_));
+    }
+    shownBalance_ = balance;
+    if (pointsText) pointsText->text = std::to_string(balance);
+}
+
+void HeaderScript::ShowChange(int delta) {
+    if (!pointChangeText || delta == 0) return;
+    ++changesShown_;
+    pointChangeText->text = (delta > 0 ? "+" : "-") + std::to_string(delta > 0 ? delta : -delta);
+    pointChangeText->color = delta > 0 ? gainColor : lossColor;
+    pointChangeText->GetObject().SetActive(true);
+}
+
+engine::Sequence HeaderScript::HideChangeLater(int shown) {
+    co_await engine::WaitRealSeconds{kChangeShownFor};
+    // A later change keeps the label for its own time.
+    if (shown == changesShown_ && pointChangeText) pointChangeText->GetObject().SetActive(false);
+}
+
+void HeaderScript::ChangeApplied(int balance) {
+    shownBalance_ = balance;
+    if (pointChangeText) pointChangeText->GetObject().SetActive(false);
 }
 
 void HeaderScript::AddPoints(int newPoints) {
@@ -45,8 +72,11 @@ void HeaderScript::AddPoints(int newPoints) {
 
 void HeaderScript::RemovePoints(int newPoints) { UpdatePoints(newPoints, "remove"); }
 
+// The change shows at once, on the press that asked for it; the balance follows a second later.
 void HeaderScript::UpdatePoints(int pointsChange, const std::string& operation) {
-    PointsLedger::Request(pointsChange, PointsLedger::OperationFrom(operation));
+    PointsLedger::Operation op = PointsLedger::OperationFrom(operation);
+    ShowChange(op == PointsLedger::Operation::Add ? pointsChange : -pointsChange);
+    PointsLedger::Request(pointsChange, op);
 }
 
 void HeaderScript::OnPointsAnimationComplete() {

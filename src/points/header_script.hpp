@@ -3,6 +3,7 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/slot.hpp"
 #include "engine/ui.hpp"
 
@@ -17,6 +18,12 @@ public:
     engine::Label* pointsText = nullptr;
     engine::Label* pointChangeText = nullptr;
     engine::Label* levelNumberText = nullptr;  // optional
+    // How the change reads: a gain and a loss (scene data).
+    engine::Color gainColor{224, 165, 38, 255};
+    engine::Color lossColor{255, 140, 128, 255};
+    // A change nobody asked this header for (a balance written straight into the store) stays
+    // this long; an asked-for one shows from the request until it is applied.
+    static constexpr double kChangeShownFor = 1.5;
 
     void AddPoints(int newPoints);
     void RemovePoints(int newPoints);
@@ -26,6 +33,8 @@ public:
     // operation takes away.
     void UpdatePoints(int pointsChange, const std::string& operation);
     void OnPointsAnimationComplete();
+    // The ledger applied a change: the change text goes, as the delayed update ends.
+    void ChangeApplied(int balance);
     void OpenLevelScreen();
     void OpenShopMenu();
     void OpenShopPanel();
@@ -35,6 +44,13 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    void ShowChange(int delta);
+    engine::Sequence HideChangeLater(int shown);
+
+    int shownBalance_ = 0;
+    int changesShown_ = 0;
 };
 
 }  // namespace corvain

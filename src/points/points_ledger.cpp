@@ -50,8 +50,7 @@ void PointsLedger::ApplyNow(int pointsChange, Operation operation) {
     }
     if (PointsLedger* ledger = Instance.Get()) ledger->balance_ = points;
     platform::Services::Store().SetInt(GameState::kPoints, points);
-    HeaderScript* header = HeaderScript::instance.Get();
-    if (header && header->pointChangeText) header->pointChangeText->GetObject().SetActive(false);
+    if (HeaderScript* header = HeaderScript::instance.Get()) header->ChangeApplied(points);
 }
 
 }  // namespace corvain

@@ -76,8 +76,11 @@ engine::Prefab HeaderPrefab() {
                               Theme::kHeading, Theme::kLight);
             header->pointChangeText = ui::MakeLabel(&root, "pointChange", "",
                                                     RectTransform::Box({1, 0.5f}, {-300, -144}, {200, 80}),
-                                                    Theme::kSmall, Theme::kAccent);
+                                                    Theme::kHeading, Theme::kGain);
             header->pointChangeText->GetObject().SetActive(false);
+            header->pointChangeText->bold = true;
+            header->gainColor = Theme::kGain;
+            header->lossColor = Theme::kLoss;
             ui::MakeButton(
                 &root, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-100, 0}, {120, 110}), Theme::kAccent,
                 [header] { header->OpenShopMenu(); }, Theme::kInk);

@@ -1,7 +1,9 @@
 #include "scenes/case_scene.hpp"
 
 #include "caseplay/gameplay_controller.hpp"
+#include "caseplay/option_look.hpp"
 #include "caseplay/page_typing.hpp"
+#include "caseplay/story_tap_hint.hpp"
 #include "caseplay/type_lines.hpp"
 #include "engine/camera.hpp"
 #include "flow/load_scene.hpp"
@@ -20,6 +22,10 @@ using engine::RectTransform;
 using ui::Theme;
 
 namespace {
+
+constexpr std::string_view kStoryTapHint = "Tap the story to show it all";
+constexpr std::string_view kWrongAnswerHint =
+    "Not this one. Try again for free, or show the answer for one point.";
 
 // The upper half of a page: the case's title card, or the page's picture.
 void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
@@ -84,18 +90,33 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     world.CreateObject("caseBackdrop", screen)->layout = RectTransform::Stretch();
 
     int pageCount = static_cast<int>(content.pages.size()) + 1;
+    // One size for every page of the case: the largest at which each page fits.
+    std::string allPages;
+    for (const CaseFile::Page& p : content.pages)
+        allPages += (allPages.empty() ? "" : std::string(1, engine::Label::kFitSeparator)) + p.text;
     for (int i = 0; i < pageCount - 1; ++i) {
         engine::Object* page = world.CreateObject("page-" + std::to_string(i + 1), screen);
         page->layout = RectTransform::Stretch();
         const CaseFile::Page& source = content.pages[i];
         engine::Label* text = ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody,
                                             Theme::kInk, engine::TextAlign::TopLeft);
+        text->fitText = allPages;
         auto* typer = text->GetObject().AddComponent<TypeLines>();
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;
         binding->story = source.text;
         // A tap on the story shows the rest of it at once, for readers faster than the typing.
-        text->GetObject().AddComponent<engine::Button>()->AddListener([typer] { typer->StopTyping(); });
+        text->GetObject().AddComponent<engine::Button>()->AddListener([typer] {
+            typer->StopTyping();
+            StoryTapHint::MarkUsed();
+        });
+        // Under the story, inside the card: nothing else says a tap shows it all.
+        ui::Localized(ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
+                                    RectTransform::Box({0.5f, 0}, {0, 356}, {900, 46}), Theme::kSmall,
+                                    Theme::kInkSoft),
+                      "txtStoryTapHint")
+            ->GetObject()
+            .AddComponent<StoryTapHint>();
         PageHeading(page, content, source.picture, i + 1, pageCount);
         page->SetActive(i == 0);
         game->riddleText.push_back(page);
@@ -109,19 +130,32 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640), engine::Color{0, 0, 0, 0});
     options->GetComponent<engine::Image>()->blocksTaps = false;
     game->optionsPanel = options;
-    const float slot = 230;
+    const float slot = 210;  // four options leave a line below them for the wrong-answer hint
     float top = -20 - (4 - static_cast<float>(content.options.size())) * slot / 2;
     for (std::size_t i = 0; i < content.options.size(); ++i) {
         engine::Button* option = ui::MakeButton(
             options, "option-" + std::to_string(i + 1), content.options[i],
-            RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 190}),
+            RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 180}),
             Theme::kOption,
             [] {
                 if (GameplayController* g = GameplayController::instance.Get()) g->OnOptionPressed();
             },
             Theme::kInk);
         if (static_cast<int>(i) == content.rightOption) game->rightAnswer = &option->GetObject();
+        auto* look = option->GetObject().AddComponent<OptionLook>();
+        look->button = option;
+        look->face = option->GetObject().GetComponent<engine::Image>();
+        look->text = option->GetObject().FindComponentInChildren<engine::Label>(true);
+        look->colours = Theme::kOptionColours;
     }
+    engine::Object* hint =
+        &ui::Localized(ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
+                                     RectTransform::Box({0.5f, 0}, {0, 385}, {940, 70}), Theme::kSmall,
+                                     Theme::kLight),
+                       "txtWrongAnswerHint")
+             ->GetObject();
+    hint->SetActive(false);
+    game->wrongAnswerHint = hint;
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 
@@ -136,9 +170,11 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     solution->layout = RectTransform::Stretch();
     ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
-    ui::Localized(ui::MakeLabel(finished, "heading", "", RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}),
-                                Theme::kTitle, Theme::kLight),
-                  "txtCaseSolved");
+    game->finishedHeading =
+        ui::Localized(ui::MakeLabel(finished, "heading", game->solvedHeading,
+                                    RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle,
+                                    Theme::kLight),
+                      game->solvedHeadingTag);
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();

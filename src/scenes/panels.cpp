@@ -8,6 +8,7 @@
 #include "points/warning_panel.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
+#include "state/scene_catalogue.hpp"
 
 namespace corvain::scenes {
 
@@ -140,6 +141,22 @@ engine::Prefab NoticePrefab() {
                                   Theme::kAccent, [notice] { notice->Dismiss(); }, Theme::kInk),
                               "txtOK");
             }};
+}
+
+void ShowNotice(engine::World& world, const std::string& text) {
+    engine::Object* shown = world.Overlay()->FindDescendant("notice", false);
+    if (!shown) shown = world.Instantiate(NoticePrefab(), world.Overlay(), false);
+    if (SaveNotice* notice = shown->GetComponent<SaveNotice>(); notice && notice->message)
+        notice->message->text = text;
+    shown->SetActive(true);
+}
+
+void CaseCannotOpen(engine::World& world, int caseNumber) {
+    bool stuck = world.ActiveSceneName() == state::SceneCatalogue::kBoot;
+    ShowNotice(world, "Case " + std::to_string(caseNumber) +
+                          " can't be opened: its file is missing or damaged." +
+                          (stuck ? " Here is the case list instead." : ""));
+    if (stuck) world.LoadScene(state::SceneCatalogue::kLevelMenu);
 }
 
 }  // namespace corvain::scenes

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/prefab.hpp"
+#include "engine/world.hpp"
 
 namespace corvain::scenes {
 
@@ -8,6 +11,11 @@ engine::Prefab WarningPanelPrefab();
 engine::Prefab RatePanelPrefab();
 // The save notice the boot screen puts up when progress is not being kept ("notice").
 engine::Prefab NoticePrefab();
+// Puts a notice above every screen, or gives the one already up this text.
+void ShowNotice(engine::World& world, const std::string& text);
+// A case whose file is missing or broken: the player is told, the current screen stays, and the
+// boot screen (which would otherwise wait for good) opens the episode list.
+void CaseCannotOpen(engine::World& world, int caseNumber);
 engine::Prefab ShopPanelPrefab();
 // The offline box, also packaged as the template "UI/NoInternetBox".
 engine::Prefab NoInternetBoxPrefab();

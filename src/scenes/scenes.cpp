@@ -49,8 +49,9 @@ void RegisterAll(engine::World& world) {
                 // The first case asks for a language until the player has picked one.
                 if (k == 1) AddLanguageScreen(w.FirstCanvas(), true);
             },
-            [content, k] {
+            [content, k, &world] {
                 *content = CaseFile::Load(state::SceneCatalogue::CaseForScene(k));
+                if (!content->has_value()) CaseCannotOpen(world, state::SceneCatalogue::CaseForScene(k));
                 return content->has_value();
             });
     }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "caseplay/option_look.hpp"
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
@@ -13,6 +14,7 @@ struct Theme {
     static constexpr engine::Color kBackdrop{30, 36, 48, 255};  // deep slate
     static constexpr engine::Color kPaper{246, 240, 228, 255};  // story card
     static constexpr engine::Color kInk{34, 30, 28, 255};       // text on paper
+    static constexpr engine::Color kInkSoft{96, 90, 84, 255};   // small print on paper
     static constexpr engine::Color kLight{250, 247, 240, 255};  // text on slate
     static constexpr engine::Color kMuted{160, 168, 182, 255};
     static constexpr engine::Color kAccent{224, 165, 38, 255};  // amber: primary actions
@@ -21,8 +23,15 @@ struct Theme {
     static constexpr engine::Color kButton{62, 74, 96, 255};
     static constexpr engine::Color kOption{255, 255, 255, 255};  // tinted by the answer
     static constexpr engine::Color kRight{63, 163, 77, 255};
-    static constexpr engine::Color kWrong{200, 69, 59, 255};
-    static constexpr engine::Color kShade{10, 12, 18, 190};  // behind pop-ups
+    static constexpr engine::Color kWrong{178, 50, 42, 255};
+    static constexpr engine::Color kLocked{52, 60, 78, 255};  // an option that can no longer be picked
+    static constexpr engine::Color kLockedText{196, 202, 212, 255};
+    // Every answer state's face and text; each pair reads at 4.5:1 or better (a test checks).
+    static constexpr OptionColours kOptionColours{
+        {kOption, kInk}, {kLocked, kLockedText}, {kRight, kInk}, {kWrong, kLight}};
+    static constexpr engine::Color kShade{10, 12, 18, 190};    // behind pop-ups
+    static constexpr engine::Color kGain = kAccent;            // a points change up
+    static constexpr engine::Color kLoss{255, 140, 128, 255};  // and down
 
     static constexpr int kTitle = 84;
     static constexpr int kHeading = 60;

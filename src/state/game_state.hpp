@@ -45,6 +45,9 @@ struct GameState {
     }
     static constexpr const char* kMaxLevel = "maxLevel";  // read only
 
+    // Ours: 1 once the player has tapped a story to show it all, so the hint stops.
+    static constexpr const char* kStoryTapUsed = "Story tap used";
+
     // Readers' defaults where they differ from 0.
     static constexpr int kFirstCase = 201;
     static constexpr int kLastCase = 400;

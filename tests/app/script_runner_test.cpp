@@ -180,7 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"notifications", "expect-notifications 3", 1, "0 are scheduled"},
         Failure{"notification", "background 1\nexpect-notification 2 \"Come back\"", 2, "7 days"},
         Failure{"push_data", "push data update", 1, "a data entry is KEY=VALUE"},
-        Failure{"push_part", "push subject=Hi", 1, "push takes title="}),
+        Failure{"push_part", "push subject=Hi", 1, "push takes title="},
+        // A control's first 0.15 s on screen: the message says so, for scripts written before.
+        Failure{"press_too_soon", "wait 1\nframes 1\npress btnNext", 3,
+                "btnNext appeared less than 0.15 s ago (0.017 s), so the press would be ignored; wait 0.15"},
+        Failure{"press_after_a_page_turn", "wait 1.2\npress btnNext\npress btnNext", 3,
+                "btnNext appeared less than 0.15 s ago (0.000 s)"},
+        Failure{"tap_too_soon", "wait 1\nframes 1\nwait 0.15\npress btn-English\nwait 0.5\npress btnNext\ntap 870 150", 7,
+                "btnNext under the tap appeared less than 0.15 s ago"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Parsed {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ads/ad_manager.hpp"
 #include "ads/base_ad_manager.hpp"
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/ui.hpp"
 #include "points/header_script.hpp"
+#include "scenes/ui_kit.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -136,6 +140,7 @@ TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     ToQuestion();
     Press("option-2");
     EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_FALSE(Visible("page-5"));
     EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
     for (const char* hidden :
@@ -181,6 +186,66 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
         EXPECT_TRUE(button->interactable);
 }
 
+// What the player reads on each option: the theme's pair for its state, never a faded copy.
+TEST_F(CaseScreen, EachAnswerStateShowsItsOwnFaceAndTextAndAWrongAnswerSaysWhatTheButtonsDo) {
+    const OptionColours& look = ui::Theme::kOptionColours;
+    auto expectLook = [&](const char* option, const OptionColours::State& state, const char* when) {
+        engine::Object* o = Game().optionsPanel->FindDescendant(option, false);
+        ASSERT_NE(o, nullptr) << option;
+        EXPECT_EQ(o->GetComponent<engine::Image>()->color, state.face) << option << " " << when;
+        EXPECT_EQ(o->FindComponentInChildren<engine::Label>()->color, state.text) << option << " " << when;
+        EXPECT_FALSE(o->GetComponent<engine::Button>()->dimWhenDisabled);
+    };
+    Start(201);
+    ToQuestion();
+    EXPECT_FALSE(Visible("wrongAnswerHint"));
+    for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "at first");
+
+    Press("option-1");
+    expectLook("option-1", look.wrong, "chosen wrong");
+    expectLook("option-2", look.disabled, "locked");
+    expectLook("option-3", look.disabled, "locked");
+    EXPECT_EQ(Text("wrongAnswerHint"), "Not this one. Try again for free, or show the answer for one point.");
+
+    Press("btnTryAgain");
+    ToQuestion();
+    EXPECT_FALSE(Visible("wrongAnswerHint"));
+    for (const char* o : {"option-1", "option-2", "option-3"}) expectLook(o, look.normal, "after try again");
+}
+
+TEST_F(CaseScreen, EveryStoryPageOfACaseIsSizedForAllOfItsPages) {
+    Start(201);
+    std::vector<engine::Label*> stories;
+    for (std::size_t i = 0; i + 1 < Game().riddleText.size(); ++i)
+        stories.push_back(Game().riddleText[i]->FindDescendant("text", false)->GetComponent<engine::Label>());
+    ASSERT_GE(stories.size(), 2u);
+    Seconds(0.1);  // typing has begun on page 1
+    for (engine::Label* story : stories) {
+        EXPECT_EQ(story->fitText, stories[0]->fitText);
+        EXPECT_TRUE(story->bestFit);
+    }
+    Press("page-1/text");
+    const std::string& fit = stories[0]->fitText;
+    EXPECT_NE(fit.find(stories[0]->text), std::string::npos) << "the page's own story is one of them";
+    EXPECT_EQ(std::count(fit.begin(), fit.end(), engine::Label::kFitSeparator),
+              static_cast<long>(stories.size() - 1));
+}
+
+TEST_F(CaseScreen, TheTapHintShowsUntilTheStoryHasOnceBeenTappedThenNeverAgain) {
+    Start(201);
+    EXPECT_EQ(Text("page-1/storyTapHint"), "Tap the story to show it all");
+    Press("btnNext");
+    EXPECT_TRUE(Visible("page-2/storyTapHint")) << "pressing next is not the tap";
+    TapAt(540, 600);  // on the story
+    EXPECT_EQ(Key("Story tap used"), 1);
+    EXPECT_FALSE(Visible("page-2/storyTapHint"));
+    Press("btnBack");
+    EXPECT_FALSE(Visible("page-1/storyTapHint"));
+    OpenCase(202);
+    EXPECT_TRUE(Visible("page-1"));
+    EXPECT_FALSE(Visible("page-1/storyTapHint")) << "remembered across cases";
+}
+
 TEST_F(CaseScreen, WrongThenTryAgainThenRightCountsAsOwnAnswerWithNoInterstitialOnContinuing) {
     Start(201);
     ToQuestion();
@@ -219,6 +284,7 @@ TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
     Press("option-1");
     Press("btnShowAnswer");
     EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(Text("levelComplete/heading"), "Answer shown") << "not told as an own solve";
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 5);
     EXPECT_EQ(Key("Current Level"), 202);
@@ -246,6 +312,7 @@ TEST_F(CaseScreen, ARevealAfterASolveCountsAgainAndARightAnswerAfterARevealChang
     OpenCase(201);
     ToQuestion();
     Press("option-2");
+    EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 2);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ protected:
 
     Vec2 OnScreen(Vec2 canvasPoint) const { return world.CanvasToScreen({canvasPoint, canvasPoint}).min; }
 
+    // Like a player, waits until what has just appeared takes presses.
     void PointerDown(Vec2 canvasPoint) {
+        world.Advance(World::kPressGuard);
         world.GetInput().SetPointer(OnScreen(canvasPoint), true);
         world.StepFrame(kFrame);
     }
@@ -80,6 +83,7 @@ TEST_F(Taps, PressTheTopmostVisibleButton) {
 
 TEST_F(Taps, ATapWithinOneFrameStillPresses) {
     AddButton("Play", kCentre);
+    world.Advance(World::kPressGuard);
     world.GetInput().SetPointer(OnScreen(kCentre), true);
     world.GetInput().SetPointer(OnScreen(kCentre), false);
     world.StepFrame(kFrame);
@@ -160,6 +164,7 @@ TEST_F(Taps, QueuedPressRunsInTheNextFrameOnlyForLiveInteractableControls) {
     locked->interactable = false;
     Button* hidden = AddButton("Hidden", {540, 200});
     hidden->GetObject().SetActive(false);
+    world.Advance(World::kPressGuard);
 
     world.QueuePress(play);
     world.QueuePress(locked);
@@ -171,10 +176,79 @@ TEST_F(Taps, QueuedPressRunsInTheNextFrameOnlyForLiveInteractableControls) {
 
     // A control destroyed before the frame is simply skipped.
     Button* gone = AddButton("Gone", {540, 1500});
+    world.Advance(World::kPressGuard);
     world.QueuePress(gone);
     world.DestroyNow(&gone->GetObject());
     world.StepFrame(kFrame);
     EXPECT_THAT(pressed, ElementsAre("Play"));
+}
+
+// A double click, or a tap meant for what was there a moment ago, must not land on a control
+// that has only just appeared.
+struct GuardCase {
+    const char* name;
+    double shownFor;  // seconds between the control appearing and the press beginning
+    bool pressed;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+class PressGuard : public Taps, public ::testing::WithParamInterface<GuardCase> {
+protected:
+    // Seconds in whole frames, as both back-ends step.
+    void Wait(double seconds) {
+        for (long i = std::lround(seconds / kFrame); i > 0; --i) world.StepFrame(kFrame);
+    }
+    // Hidden, then shown: the moment a player sees it appear.
+    Button* Appear(const char* name) {
+        Button* button = AddButton(name, kCentre);
+        button->GetObject().SetActive(false);
+        Wait(1);
+        button->GetObject().SetActive(true);
+        return button;
+    }
+};
+
+TEST_P(PressGuard, ATapThatBeginsTooSoonIsIgnoredEvenWhenReleasedLater) {
+    Appear("Option");
+    Wait(GetParam().shownFor);
+    EXPECT_EQ(world.PressGuarded(*world.Find("Option")->GetComponent<Button>()), !GetParam().pressed);
+    world.GetInput().SetPointer(OnScreen(kCentre), true);
+    world.StepFrame(kFrame);
+    EXPECT_EQ(world.PressedControl() != nullptr, GetParam().pressed) << "drawn held only when it counts";
+    Wait(0.5);
+    world.GetInput().SetPointer(OnScreen(kCentre), false);
+    world.StepFrame(kFrame);
+    EXPECT_EQ(pressed.size(), GetParam().pressed ? 1u : 0u);
+}
+
+TEST_P(PressGuard, AQueuedPressKeepsTheSameRule) {
+    Button* option = Appear("Option");
+    Wait(GetParam().shownFor);
+    world.QueuePress(option);
+    world.StepFrame(kFrame);
+    EXPECT_EQ(pressed.size(), GetParam().pressed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PressGuard,
+                         ::testing::Values(GuardCase{"at_once", 0, false},
+                                           GuardCase{"a_double_click_later", 0.1, false},
+                                           GuardCase{"a_frame_before_the_guard_ends", 0.1167, false},
+                                           GuardCase{"as_the_guard_ends", 0.15, true},
+                                           GuardCase{"long_after", 2, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PressGuard, AControlMarkedAsNewStartsItsGuardAgain) {
+    Button* next = Appear("Next");
+    Wait(1);
+    world.MarkAppeared(*next);  // the same button, now on a new page
+    world.QueuePress(next);
+    world.StepFrame(kFrame);
+    EXPECT_THAT(pressed, IsEmpty());
+    Wait(World::kPressGuard);
+    world.QueuePress(next);
+    world.StepFrame(kFrame);
+    EXPECT_THAT(pressed, ElementsAre("Next"));
 }
 
 TEST_F(Taps, ToggleFlipsOnTapAndNotifiesOnlyOnChange) {

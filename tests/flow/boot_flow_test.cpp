@@ -166,7 +166,34 @@ TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) 
             EXPECT_NE(line.text.find("case-350.xml"), std::string::npos) << line.text;
         }
     EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Text("notice/message"), "Case 350 can't be opened: its file is missing or damaged.")
+        << "the player is told, not only the log";
 }
+
+// Waiting on the boot screen would be for good: the episode list opens, under the notice.
+class BootIntoABadCase : public GameFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BootIntoABadCase, OpensTheEpisodeListAndSaysWhy) {
+    UseAssetFolder();
+    WriteAsset("cases/case-201.xml", MiniCase(201));
+    WriteAsset("cases/case-203.xml", "<case number=\"203\"><title>Half a file");
+    store->SetInt("Episode 201 unlock", 1);
+    store->SetInt("Current Level", GetParam());
+    Boot();
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+    EXPECT_EQ(Text("notice/message"),
+              "Case " + std::to_string(GetParam()) +
+                  " can't be opened: its file is missing or damaged. Here is the case "
+                  "list instead.");
+    Press("notice/btnClose");
+    Frames(1);
+    EXPECT_FALSE(Visible("notice"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BootIntoABadCase, ::testing::Values(202, 203), [](const auto& row) {
+    return std::string(row.param == 202 ? "missing" : "broken");
+});
 
 struct Counter : engine::Component {};
 struct Found : engine::Singleton<Found> {};

@@ -26,11 +26,13 @@ protected:
         }
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-    // Presses a visible control by name as a tap would.
+    // Presses a visible control by name as a tap would, once its press guard is over.
     bool Press(const std::string& name) {
         engine::Object* o = world.Find(name);
         if (!o) return false;
-        world.QueuePress(o->GetComponent<engine::Button>());
+        auto* button = o->GetComponent<engine::Button>();
+        while (world.PressGuarded(*button)) Frames(1);
+        world.QueuePress(button);
         Frames(1);
         return true;
     }

@@ -52,6 +52,41 @@ TEST_F(PointsHeader, ABalanceWrittenStraightIntoTheStoreShowsOnTheNextFrame) {
     EXPECT_EQ(HeaderScript::GetPoints(), 12);
 }
 
+// The change text shows on the press that asks for a change, a second before the balance moves,
+// and goes when it is applied; a change nobody asked the header for shows for 1.5 s.
+TEST_F(PointsHeader, TheChangeShowsAtOnceOnTheRequestAndGoesWhenItIsApplied) {
+    OpenCaseWithBalance(5);
+    EXPECT_FALSE(Visible("pointChange"));
+    while (!Visible("option-1")) Press("btnNext");
+    Press("option-1");
+    Press("btnShowAnswer");
+    EXPECT_EQ(Text("pointChange"), "-1") << "on the press itself";
+    EXPECT_EQ(Text("txtPoints"), "5") << "the balance still moves a second later";
+    Seconds(PointsLedger::kDelay - Game::kFrame);
+    EXPECT_EQ(Text("pointChange"), "-1");
+    Frames(1);
+    EXPECT_EQ(Stored(), 4);
+    EXPECT_FALSE(Visible("pointChange"));
+    Frames(1);
+    EXPECT_EQ(Text("txtPoints"), "4");
+    EXPECT_FALSE(Visible("pointChange")) << "an applied change is not shown twice";
+
+    Header().AddPoints(2);
+    EXPECT_EQ(Text("pointChange"), "+2");
+    EXPECT_EQ(Find("pointChange")->GetComponent<engine::Label>()->color, Header().gainColor);
+}
+
+TEST_F(PointsHeader, ABalanceWrittenStraightIntoTheStoreShowsItsChangeForASecondAndAHalf) {
+    OpenCaseWithBalance(3);
+    store->SetInt("points", 15);
+    Frames(1);
+    EXPECT_EQ(Text("pointChange"), "+12");
+    Seconds(HeaderScript::kChangeShownFor - 2 * Game::kFrame);
+    EXPECT_TRUE(Visible("pointChange"));
+    Frames(2);
+    EXPECT_FALSE(Visible("pointChange"));
+}
+
 struct LevelLabel {
     const char* name;
     int total;  // kAbsent: no "Number of levels"
@@ -140,6 +175,7 @@ class ChangeThenLeave : public PointsHeader, public ::testing::WithParamInterfac
 
 TEST_P(ChangeThenLeave, TheChangeIsStillStoredOneSecondAfterItsRequest) {
     OpenCaseWithBalance(3);
+    Frames(10);  // the fresh screen's buttons take presses from now on
     Header().AddPoints(4);
     switch (GetParam().how) {
         case Leave::BackKey:

@@ -12,12 +12,13 @@ namespace {
 using engine::RectTransform;
 
 constexpr engine::Color kSwatch{200, 40, 60, 255};
-constexpr Rgb kBlack{0, 0, 0};
 
 class Drawing : public OffscreenWindow {};
 
 // The swatch sits in the canvas's top-left quarter, so a wrong y flip or scale misses it.
-TEST_F(Drawing, ImageFillsItsRectangleAndBarsStayBlackAtEverySize) {
+TEST_F(Drawing, ImageFillsItsRectangleAndBarsTakeTheLetterboxColourAtEverySize) {
+    constexpr engine::Color kLetterbox{30, 36, 48, 255};
+    backend_->Renderer().SetLetterbox(kLetterbox);
     engine::Object* swatch =
         &Panel(canvas_, "swatch", RectTransform::Box({0, 1}, {300, -400}, {400, 300}), kSwatch)->GetObject();
     struct Size {
@@ -42,13 +43,29 @@ TEST_F(Drawing, ImageFillsItsRectangleAndBarsStayBlackAtEverySize) {
         SDL_Rect canvas = PixelsOf(*canvas_);
         EXPECT_EQ(Pixel(canvas.x + 1, canvas.y + 1), RgbOf(kBackdrop));
         if (canvas.x >= 2) {
-            EXPECT_EQ(Pixel(canvas.x - 2, height_ / 2), kBlack);
-            EXPECT_EQ(Pixel(width_ - 1, height_ / 2), kBlack);
+            EXPECT_EQ(Pixel(canvas.x - 2, height_ / 2), RgbOf(kLetterbox));
+            EXPECT_EQ(Pixel(width_ - 1, height_ / 2), RgbOf(kLetterbox));
         }
         if (canvas.y >= 2) {
-            EXPECT_EQ(Pixel(width_ / 2, canvas.y - 2), kBlack);
-            EXPECT_EQ(Pixel(width_ / 2, height_ - 1), kBlack);
+            EXPECT_EQ(Pixel(width_ / 2, canvas.y - 2), RgbOf(kLetterbox));
+            EXPECT_EQ(Pixel(width_ / 2, height_ - 1), RgbOf(kLetterbox));
         }
+    }
+}
+
+// The first window: the whole portrait canvas in view on any display, never taller than 90 %.
+TEST(FirstWindow, FitsTheDisplayAtNineBySixteen) {
+    struct Case {
+        int usableWidth, usableHeight, width, height;
+    };
+    for (Case c : {Case{1920, 1040, 526, 936}, Case{2560, 1400, 708, 1260}, Case{1366, 728, 368, 655},
+                   Case{800, 2400, 720, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.usableWidth) + "x" + std::to_string(c.usableHeight));
+        engine::sdl::WindowSize size = engine::sdl::FitToDisplay(c.usableWidth, c.usableHeight);
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+        EXPECT_LE(size.height, c.usableHeight * 9 / 10);
+        EXPECT_LE(size.width, c.usableWidth * 9 / 10);
     }
 }
 
@@ -142,7 +159,7 @@ TEST_F(Drawing, ButtonDarkensWhileHeldOnItAndDimsWhenNotInteractable) {
     engine::Image* face =
         Panel(canvas_, "button", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {400, 200}), kSwatch);
     auto* button = face->GetObject().AddComponent<engine::Button>();
-    Frame();
+    PastPressGuard();
     SDL_Rect r = PixelsOf(face->GetObject());
     int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     auto shade = [](engine::Color c, float f) {

@@ -121,7 +121,7 @@ TEST_F(WindowInput, AClickPressesTheButtonUnderItAndOnlyThatOne) {
     engine::Button* playButton =
         MakeButton("btnPlay", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), play);
     MakeButton("btnEpisodes", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}), cases);
-    Frame();
+    PastPressGuard();
     SDL_Rect r = PixelsOf(playButton->GetObject());
 
     MouseButton(true, r.x + r.w / 2, r.y + r.h / 2);
@@ -147,7 +147,7 @@ TEST_F(WindowInput, EachRealFingerIsATouchAndTheFirstOnePresses) {
     int presses = 0;
     engine::Button* button =
         MakeButton("btnNext", RectTransform::Box({1, 0}, {-170, 90}, {300, 150}), presses);
-    Frame();
+    PastPressGuard();
     SDL_Rect r = PixelsOf(button->GetObject());
     engine::Vec2 screen = world_.ScreenSize();
     auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y, Uint32 ms) {

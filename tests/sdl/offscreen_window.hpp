@@ -63,6 +63,10 @@ protected:
 
     void Resize(int width, int height) { backend_->GetWindow().SetSize(width, height); }
     void Frame() { backend_->Frame(1.0 / 60.0); }
+    // Frames until controls that have just appeared take presses (World::kPressGuard).
+    void PastPressGuard() {
+        for (int i = 0; i < 10; ++i) Frame();
+    }
 
     // Draws the current state and keeps the pixels for Pixel().
     void Capture() { ASSERT_TRUE(backend_->Capture(pixels_, width_, height_)) << SDL_GetError(); }

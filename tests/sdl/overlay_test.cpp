@@ -31,7 +31,7 @@ TEST_F(Overlay, IsDrawnAboveTheSceneTakesTapsFirstAndOutlivesSceneLoads) {
     world_.CreateObject("late", world_.Find("Canvas"))->AddComponent<engine::Image>()->color = {0, 200, 0,
                                                                                                 255};
     world_.Find("late")->layout = RectTransform::Stretch();
-    Frame();
+    PastPressGuard();
 
     SDL_Rect r = PixelsOf(*ad);
     Capture();

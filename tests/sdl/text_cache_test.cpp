@@ -92,11 +92,8 @@ TEST_F(TextCaching, ATypewriterKeepsTextMemoryWithinTheBudget) {
 }
 
 // Best fit takes the largest size whose wrapped text fits the box: one pixel more must not.
-// A story being typed keeps the size its whole text needs, so it never shrinks mid-sentence.
-TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
-    std::string story =
-        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
-        "the judges' tent. The head judge saw it on the table at ten past two.";
+// Best fit from 8 to 80 px in a 400 x 200 px box.
+engine::sdl::TextRequest BestFitIn400By200() {
     engine::sdl::TextRequest request;
     request.font = "NotoSans-Regular";
     request.bestFit = true;
@@ -104,6 +101,15 @@ TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
     request.maxPixels = 80;
     request.boxWidth = 400;
     request.boxHeight = 200;
+    return request;
+}
+
+// A story being typed keeps the size its whole text needs, so it never shrinks mid-sentence.
+TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
+    std::string story =
+        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+        "the judges' tent. The head judge saw it on the table at ten past two.";
+    engine::sdl::TextRequest request = BestFitIn400By200();
     request.text = story;
     int whole = backend_->Renderer().Text().Get(request)->pixelSize;
     request.text = std::string_view(story).substr(0, 12);
@@ -112,6 +118,27 @@ TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
     int typed = backend_->Renderer().Text().Get(request)->pixelSize;
     EXPECT_GT(begun, whole) << "alone, a few letters fit larger";
     EXPECT_EQ(typed, whole);
+}
+
+// The pages of one case read at one size: the largest at which every page fits, whichever is shown.
+TEST_F(TextCaching, SeveralFitTextsGetTheLargestSizeAtWhichEachFits) {
+    const std::string shortPage = "At three it was gone.";
+    const std::string longPage =
+        "The silver cup, the basket of ribbons and the judges' notebooks were all still there. Detective "
+        "Corvain asked the fair warden to tell nobody what was missing.";
+    engine::sdl::TextRequest request = BestFitIn400By200();
+    auto size = [&](const std::string& text, const std::string& fit) {
+        request.text = text;
+        request.fitText = fit;
+        return backend_->Renderer().Text().Get(request)->pixelSize;
+    };
+    int alone = size(shortPage, ""), longest = size(longPage, "");
+    ASSERT_GT(alone, longest) << "the fixture needs pages that fit at different sizes";
+    const std::string both = shortPage + engine::Label::kFitSeparator + longPage;
+    EXPECT_EQ(size(shortPage, both), longest);
+    EXPECT_EQ(size(longPage, both), longest);
+    const std::string reversed = longPage + engine::Label::kFitSeparator + shortPage;
+    EXPECT_EQ(size(shortPage, reversed), longest);
 }
 
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {

@@ -69,7 +69,8 @@ protected:
 
     // "a/b": the first visible b below the first visible a, as scripts name objects.
     engine::Object* Find(const std::string& path) { return ScriptRunner::FindPath(world(), path); }
-    // Presses a visible control as a tap would and runs that frame.
+    // Presses a visible control as a tap would and runs that frame. Like a player, it first
+    // waits out the press guard of a control that has only just appeared.
     void Press(const std::string& name) {
         engine::Object* object = Find(name);
         ASSERT_NE(object, nullptr) << "no visible " << name << " on " << world().ActiveSceneName();
@@ -80,16 +81,22 @@ protected:
                 break;
             }
         ASSERT_NE(control, nullptr) << name << " has no interactable control";
+        WaitOutPressGuard(*control);
         world().QueuePress(control);
         Frames(1);
     }
     // A tap at a reference-canvas point, pointer down on one frame and up on the next.
     void TapAt(float x, float y) {
+        if (engine::Selectable* hit = world().HitTest({x, y})) WaitOutPressGuard(*hit);
         engine::Rect at = world().CanvasToScreen({{x, y}, {x, y}});
         world().GetInput().SetPointer(at.min, true);
         Frames(1);
         world().GetInput().SetPointer(at.min, false);
         Frames(1);
+    }
+    void WaitOutPressGuard(const engine::Selectable& control) {
+        engine::Ref<const engine::Selectable> alive(&control);
+        while (alive && world().PressGuarded(control)) Frames(1);
     }
     bool Visible(const std::string& name) { return Find(name) != nullptr; }
     std::string Text(const std::string& name) {

@@ -190,11 +190,12 @@ class PlayScript(Workspace):
         case_205 = text[text.index("# case 205"):text.index("# case 206")].splitlines()
         self.assertEqual(case_205, [
             "# case 205", "expect-scene Episode5", "expect-text txt-Progress 205",
-            "expect-visible page-1", "press btnNext", "expect-visible page-2", "press btnNext",
-            "expect-visible page-3", "press btnNext", "expect-visible page-4", "press btnNext",
-            "press option-2", 'expect-key "Episode 205 result" 1', 'expect-key "Total Completed levels" 2',
-            'expect-key "Current Level" 206', "wait 1", "press btnContinue",
-            "# the rating prompt comes first after this case", "frames 1", "press ratePanel/btnClose", "frames 1"])
+            "expect-visible page-1", "wait 0.15", "press btnNext", "expect-visible page-2", "wait 0.15",
+            "press btnNext", "expect-visible page-3", "wait 0.15", "press btnNext", "expect-visible page-4",
+            "wait 0.15", "press btnNext", "wait 0.15", "press option-2", 'expect-key "Episode 205 result" 1',
+            'expect-key "Total Completed levels" 2', 'expect-key "Current Level" 206', "wait 1", "wait 0.15",
+            "press btnContinue", "# the rating prompt comes first after this case", "wait 0.15",
+            "press ratePanel/btnClose", "frames 1"])
 
     def test_the_end_is_the_episode_list_after_case_400_else_the_last_case_present(self):
         cases = [cf.Case(n) for n in (204, 205, 206)]
@@ -208,7 +209,7 @@ class PlayScript(Workspace):
         cf.LAST_CASE = 206
         text = make_play_script.script(cases)
         self.assertTrue(text.endswith('expect-key "Max Complete Level" 206\nexpect-key "Episode 207 unlock" 1\n'
-                                      "expect-text txtPoints 3\npress btnContinue\nframes 1\n"
+                                      "expect-text txtPoints 3\nwait 0.15\npress btnContinue\nframes 1\n"
                                       "# After the last case the game opens the episode list.\n"
                                       "expect-scene LevelMenu\n"), text[-300:])
 

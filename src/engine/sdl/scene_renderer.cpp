@@ -57,7 +57,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Draw(const World& world) {
     world_ = &world;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, letterbox_.r, letterbox_.g, letterbox_.b, 255);
     SDL_RenderClear(renderer_);
 
     // Only the control the pointer went down on, and only while still held over it.
@@ -80,7 +80,7 @@ void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& cl
     if (!object.ActiveSelf()) return;
     SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
     const Selectable* selectable = object.GetComponent<Selectable>();
-    if (selectable && !selectable->interactable) tint.a *= kDisabledAlpha;
+    if (selectable && !selectable->interactable && selectable->dimWhenDisabled) tint.a *= kDisabledAlpha;
 
     SDL_Rect visible = Intersect(box, clip);
     if (visible.w > 0 && visible.h > 0) {

@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 // Draws the visible object tree in sibling order onto the renderer: the reference canvas
-// scaled to fit and centred, black bars around it. Scroll views clip their children;
+// scaled to fit and centred, bars of the letterbox colour around it. Scroll views clip their children;
 // buttons darken while held and dim when not interactable.
 class SceneRenderer {
 public:
@@ -23,6 +23,9 @@ public:
 
     // Draws one frame for the world's current screen size; the caller presents it.
     void Draw(const World& world);
+
+    // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
+    void SetLetterbox(Color colour) { letterbox_ = colour; }
 
     std::int64_t TextRenders() const { return text_.Renders(); }
     TextCache& Text() { return text_; }
@@ -53,6 +56,7 @@ private:
     const World* world_ = nullptr;
     const Selectable* pressed_ = nullptr;
     SDL_Rect clip_{};
+    Color letterbox_ = Color::Black();
 };
 
 }  // namespace engine::sdl

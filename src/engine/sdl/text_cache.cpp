@@ -173,8 +173,14 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         int mid = (lo + hi) / 2;
         TTF_Font* font = fonts_.Get(file.path, mid, file.synthBold, script);
         if (!font) break;
-        Layout layout = Wrap(font, sized, r.boxWidth, LatinFace(file.path, r, script, mid));
-        if (!layout.brokeWord && layout.Height() <= r.boxHeight) {
+        bool fits = true;
+        for (std::size_t from = 0; fits && from <= sized.size();) {
+            std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
+            Layout layout = Wrap(font, sized.substr(from, to - from), r.boxWidth, LatinFace(file.path, r, script, mid));
+            fits = !layout.brokeWord && layout.Height() <= r.boxHeight;
+            from = to + 1;
+        }
+        if (fits) {
             best = mid;
             lo = mid + 1;
         } else {

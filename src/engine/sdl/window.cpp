@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/log.hpp"
@@ -19,6 +20,16 @@ bool NoDisplay() {
 }
 }  // namespace
 
+WindowSize FitToDisplay(int usableWidth, int usableHeight) {
+    int height = usableHeight * 9 / 10;
+    int width = height * 9 / 16;
+    if (width > usableWidth * 9 / 10) {
+        width = usableWidth * 9 / 10;
+        height = width * 16 / 9;
+    }
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& error) {
     std::unique_ptr<Window> w(new Window());
     if (NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -34,8 +45,15 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowSize size{config.width, config.height};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{};
+        bool display = w->driver_ != "offscreen" && w->driver_ != "dummy" &&
+                       SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0;
+        size = display ? FitToDisplay(usable.w, usable.h) : WindowSize{540, 960};
+    }
     w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  config.width, config.height, flags);
+                                  size.width, size.height, flags);
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;

@@ -12,10 +12,18 @@ namespace engine::sdl {
 
 struct WindowConfig {
     std::string title = "Detective Corvain";
-    int width = 540;
-    int height = 960;
+    // 0 x 0: fit the display (FitToDisplay); with no display to fit, 540 x 960.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
 };
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
+// The first window on a display whose usable area is usableWidth x usableHeight: 9:16, at most
+// 90 % of the usable height (and of the width), so the whole portrait canvas is in view.
+WindowSize FitToDisplay(int usableWidth, int usableHeight);
 
 // The SDL video side: one resizable window and its renderer, with SDL_ttf and SDL_image up.
 // With no display to talk to it runs on the offscreen driver and the software renderer, so
@@ -42,6 +50,8 @@ public:
     bool Vsync() const { return vsync_; }
     int RefreshRate() const;
     const std::string& VideoDriver() const { return driver_; }
+    // No display was found, so nothing the window draws can be seen.
+    bool Offscreen() const { return driver_ == "offscreen"; }
 
     // The pixels drawn since the last present, as 0xAARRGGBB rows top to bottom.
     bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
