@@ -1,11 +1,12 @@
 #include "scenes/panels.hpp"
 
 #include "engine/world.hpp"
-#include "flow/case_opening.hpp"
 #include "flow/save_notice.hpp"
+#include "menus/rate_controller.hpp"
 #include "net/no_internet_box.hpp"
 #include "points/shop_menu_controller.hpp"
 #include "points/warning_panel.hpp"
+#include "scenes/menu_panels.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 
@@ -94,24 +95,10 @@ engine::Prefab NoInternetBoxPrefab() {
 }
 
 engine::Prefab RatePanelPrefab() {
-    return {
-        "ratePanel", [](engine::Object& root) {
-            engine::Object* card = ModalCard(root, 760);
-            ui::MakeLabel(card, "title", "Enjoying the cases?",
-                          RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
-            ui::MakeLabel(card, "message", "Your rating helps other detectives find us.",
-                          RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}), Theme::kBody, Theme::kInk);
-            engine::Object* self = &root;
-            ui::MakeButton(
-                card, "btnClose", "Next case", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}),
-                Theme::kAccent,
-                [self] {
-                    // Back to play: the next case, which "Current Level" already names.
-                    self->SetActive(false);
-                    CaseOpening::PlayButton().Run(self->GetWorld());
-                },
-                Theme::kInk);
-        }};
+    return {"ratePanel", [](engine::Object& root) {
+                auto* rate = root.AddComponent<RateController>();
+                BuildRateCard(ModalCard(root, 900), *rate);
+            }};
 }
 
 engine::Prefab NoticePrefab() {

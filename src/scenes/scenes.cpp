@@ -68,7 +68,6 @@ void AddServices(engine::World& world) {
         NoInternetBoxPrefab();
 }
 
-namespace {
 engine::Object* Backdrop(engine::World& world) {
     engine::Object* canvas = ui::MakeCanvas(world);
     ui::MakePanel(canvas, "background", RectTransform::Stretch(), Theme::kBackdrop);
@@ -81,8 +80,6 @@ void Title(engine::Object* canvas, const std::string& title, const std::string& 
     ui::MakeLabel(canvas, "txtSubtitle", subtitle, RectTransform::Box({0.5f, 1}, {0, -600}, {900, 120}),
                   Theme::kBody, Theme::kMuted);
 }
-
-}  // namespace
 
 void BuildBoot(engine::World& world) {
     AddServices(world);
@@ -115,39 +112,6 @@ void BuildBoot(engine::World& world) {
     boot->startLevel = GameState::kFirstCase;
     boot->totalLevels = GameState::kLastCase;
     boot->notice = NoticePrefab();
-}
-
-void BuildMainMenu(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Detective Corvain", "Main menu");
-    // The reminders are re-planned once per visit of the menu: the screen a returning player sees.
-    world.CreateObject("ReminderScheduler")->AddComponent<commonFunctionality::TesselinMobileNotification>();
-    ui::MakeButton(
-        canvas, "btnPlay", "Play", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
-    ui::MakeButton(canvas, "btnEpisodes", "Cases", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); });
-}
-
-void BuildLevelMenu(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Case files", "The list of cases opens here");
-    ui::MakeButton(
-        canvas, "btnPlay", "Play the current case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-        Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
-    ui::MakeButton(canvas, "btnBack", "Main menu", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
-                   Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); });
-}
-
-void BuildRate(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "Enjoying the cases?", "Your rating helps other detectives find us.");
-    ui::MakeButton(
-        canvas, "btnClose", "Next case", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}), Theme::kAccent,
-        [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk);
 }
 
 }  // namespace corvain::scenes

@@ -46,4 +46,9 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
     return button;
 }
 
+engine::Button* Tagged(engine::Button* button, const std::string& tag) {
+    if (engine::Object* text = button->GetObject().FindChild("Text")) text->SetName(tag);
+    return button;
+}
+
 }  // namespace corvain::ui

@@ -43,4 +43,8 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
                            const engine::RectTransform& layout, engine::Color background,
                            std::function<void()> onPress, engine::Color textColor = Theme::kLight);
 
+// Names a button's label after its string-table tag, so the tables can find it; the English text
+// stays the label's own until they do.
+engine::Button* Tagged(engine::Button* button, const std::string& tag);
+
 }  // namespace corvain::ui
