@@ -19,13 +19,13 @@ constexpr float kTileWidth = 330;
 constexpr float kTileHeight = 180;  // with the gap, one row is the list's rowHeight of 200
 
 // One case: the tile opens it; while locked, the lock overlay (a direct child) takes the press.
+// Each state is one opaque card under the number, so a flung list draws each pixel once.
 engine::Prefab TileTemplate() {
     return {
         "episode", [](engine::Object& root) {
             root.layout = RectTransform::Box({0, 1}, {0, 0}, {kTileWidth, kTileHeight});
             auto* image = root.AddComponent<engine::Image>();
-            image->color = Theme::kBar;
-            image->cornerRadius = Theme::kRadius;
+            image->color = engine::Color{0, 0, 0, 0};  // takes the taps; the states draw
             auto* tile = root.AddComponent<EpisodeContent>();
             root.AddComponent<engine::Button>()->AddListener([tile] { tile->OnOpenEpisodeButtoPressed(); });
             tile->currentLevelBg = ui::MakePanel(&root, "currentLevelBg", RectTransform::Stretch(),
@@ -34,17 +34,17 @@ engine::Prefab TileTemplate() {
             tile->rays =
                 ui::MakePanel(&root, "rays", RectTransform::Stretch(), Theme::kAccent, Theme::kRadius);
             tile->rays->SetActive(false);
-            tile->txtEpisodeName =
-                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 10, 10, 10),
-                              Theme::kHeading, Theme::kLight);
-            auto* lock = ui::MakeButton(&root, "btnUnlock", "Locked", RectTransform::Stretch(),
-                                        engine::Color{10, 12, 18, 170}, [] {
-                                            if (LevelController* list = LevelController::instance.Get())
-                                                list->openUnlockPanel();
-                                        });
-            ui::Tagged(lock, "txtLocked");
-            lock->GetObject().GetComponent<engine::Image>()->cornerRadius = Theme::kRadius;
+            auto* lock =
+                ui::MakeButton(&root, "btnUnlock", "", RectTransform::Stretch(), Theme::kScenery, [] {
+                    if (LevelController* list = LevelController::instance.Get()) list->openUnlockPanel();
+                });
+            ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
+                          RectTransform::Box({0.5f, 0}, {0, 30}, {300, 44}), Theme::kSmall, Theme::kMuted);
             tile->lockGameObject = &lock->GetObject();
+            // Above the lock, which lets the number show through on a locked tile.
+            tile->txtEpisodeName =
+                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 40, 10, 10),
+                              Theme::kHeading, Theme::kLight);
         }};
 }
 
