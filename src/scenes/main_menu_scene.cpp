@@ -1,5 +1,4 @@
 #include "engine/ui.hpp"
-#include "menus/button_animation.hpp"
 #include "menus/main_menu_controller.hpp"
 #include "menus/settings.hpp"
 #include "reengagement/tesselin_mobile_notification.hpp"
@@ -17,11 +16,8 @@ namespace {
 engine::Button* MenuButton(engine::Object* parent, const std::string& name, const std::string& text,
                            const std::string& tag, const RectTransform& layout, engine::Color color,
                            std::function<void()> onPress, engine::Color textColor = Theme::kLight) {
-    auto* button =
-        ui::Tagged(ui::MakeButton(parent, name, text, layout, color, std::move(onPress), textColor), tag);
-    button->GetObject().AddComponent<engine::Animator>();
-    button->GetObject().AddComponent<ButtonAnimation>();
-    return button;
+    return Animated(
+        ui::Tagged(ui::MakeButton(parent, name, text, layout, color, std::move(onPress), textColor), tag));
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/button_animation.hpp"
 #include "menus/game_rules.hpp"
 #include "menus/music_button.hpp"
 #include "menus/notification_button.hpp"
@@ -68,6 +69,12 @@ void BuildSwitch(engine::Object* card, const std::string& name, const std::strin
 }
 }  // namespace
 
+engine::Button* Animated(engine::Button* button) {
+    button->GetObject().AddComponent<engine::Animator>();
+    button->GetObject().AddComponent<ButtonAnimation>();
+    return button;
+}
+
 Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScreen) {
     engine::Object* card = nullptr;
     engine::Object* root = HiddenCard(parent, "settingsPanel", 1240, &card);
@@ -79,22 +86,22 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
     BuildSwitch<SoundButton>(card, "btnSound", "txtSound", "Sound", -240);
     BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", "Music", -380);
     BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", "Reminders", -520);
-    ui::Tagged(
+    Animated(ui::Tagged(
         ui::MakeButton(card, "btnLanguage", "Language", RectTransform::Box({0.5f, 1}, {0, -660}, {720, 120}),
                        Theme::kButton, [settings] { settings->OnSelectLanguageButtonPressed(); }),
-        "txtLanguage");
-    ui::Tagged(ui::MakeButton(card, "btnPrivacy", "Privacy policy",
-                              RectTransform::Box({0.5f, 1}, {0, -800}, {720, 120}), Theme::kButton,
-                              [settings] { settings->OnPrivacyPolicyButtonPressed(); }),
-               "txtPrivacy");
-    ui::Tagged(
+        "txtLanguage"));
+    Animated(ui::Tagged(ui::MakeButton(card, "btnPrivacy", "Privacy policy",
+                                       RectTransform::Box({0.5f, 1}, {0, -800}, {720, 120}), Theme::kButton,
+                                       [settings] { settings->OnPrivacyPolicyButtonPressed(); }),
+                        "txtPrivacy"));
+    Animated(ui::Tagged(
         ui::MakeButton(card, "btnSupport", "Support", RectTransform::Box({0.5f, 1}, {0, -940}, {720, 120}),
                        Theme::kButton, [settings] { settings->OnSupportButtonPressed(); }),
-        "txtSupport");
-    ui::Tagged(ui::MakeButton(
-                   card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 100}, {420, 120}),
-                   Theme::kAccent, [settings] { settings->OnCloseButtonPressed(); }, Theme::kInk),
-               "txtClose");
+        "txtSupport"));
+    Animated(ui::Tagged(ui::MakeButton(
+                            card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 100}, {420, 120}),
+                            Theme::kAccent, [settings] { settings->OnCloseButtonPressed(); }, Theme::kInk),
+                        "txtClose"));
     return settings;
 }
 

@@ -14,6 +14,9 @@ class Settings;
 namespace corvain::scenes {
 
 // The panels the menus and the episode list share. Each is built hidden under `parent`.
+// Gives a button the "Press" animation (an animator and ButtonAnimation).
+engine::Button* Animated(engine::Button* button);
+
 // "settingsPanel": language, privacy, support, the sound, music and notification toggles.
 Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScreen);
 // "rulesPanel": how to play; `onClose` runs from its btnClose.

@@ -154,6 +154,7 @@ TEST_F(MainMenu, PanelsOpenAndCloseWithTheirButtons) {
     Open("MainMenu");
     Press("btnRules");
     EXPECT_TRUE(Visible("rulesPanel"));
+    EXPECT_EQ(Triggers("btnRules").back(), "Press") << "menu buttons play their press animation";
     EXPECT_NE(Text("rulesPanel/txtRules").find("Show answer costs one Detective point"), std::string::npos);
     Press("rulesPanel/btnClose");
     EXPECT_FALSE(Visible("rulesPanel"));
