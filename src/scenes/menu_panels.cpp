@@ -167,9 +167,15 @@ void BuildRateCard(engine::Object* card, RateController& rate) {
     group->SetActive(false);
     rate.rateButton = group;
     ui::Tagged(
-        ui::MakeButton(card, "btnClose", "Not now", RectTransform::Box({0.5f, 0}, {0, 120}, {420, 120}),
+        ui::MakeButton(card, "btnClose", "Not now", RectTransform::Box({0.5f, 0}, {-220, 120}, {400, 120}),
                        Theme::kButton, [self] { self->CloseRate(); }),
         "txtNotNow");
+    // Starts the rating over on the full-screen prompt.
+    rate.tryAgain = &ui::Tagged(ui::MakeButton(card, "btnTryAgain", "Rate again",
+                                               RectTransform::Box({0.5f, 0}, {220, 120}, {400, 120}),
+                                               Theme::kButton, [self] { self->TryAgain(); }),
+                                "txtRateAgain")
+                         ->GetObject();
 }
 
 }  // namespace corvain::scenes

@@ -18,14 +18,9 @@ void BuildRate(engine::World& world) {
                       Theme::kPaper, Theme::kRadius);
     BuildRateCard(card, *rate);
     ui::Tagged(ui::MakeButton(canvas, "btnBack", "Back to the case",
-                              RectTransform::Box({0.5f, 0}, {-230, 260}, {420, 130}), Theme::kButton,
+                              RectTransform::Box({0.5f, 0}, {0, 260}, {600, 130}), Theme::kButton,
                               [rate] { rate->OnBackBuuttonPressed(); }),
                "txtBackToCase");
-    rate->tryAgain = &ui::Tagged(ui::MakeButton(canvas, "btnTryAgain", "Rate again",
-                                                RectTransform::Box({0.5f, 0}, {230, 260}, {420, 130}),
-                                                Theme::kButton, [rate] { rate->TryAgain(); }),
-                                 "txtRateAgain")
-                          ->GetObject();
 }
 
 }  // namespace corvain::scenes
