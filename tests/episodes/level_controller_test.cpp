@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"startup_below_201_rests_at_0", 0, 201, 30, 100000, 0},
                       // 200 x (INT_MAX - 251) wraps in 32 bits, as the game's integers do.
                       ScrollCase{"huge_value_wraps", INT_MAX, 251, 0, INT_MAX, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EpisodeList, TheListRestsWhereTheRegularPlacementPutsIt) {
     store->SetInt("LastPlayedLevel", 260);
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(EpisodeList, TileStates,
                                            TileCase{"unlock_2_is_locked", 2, 201, true, false, false},
                                            TileCase{"unlock_minus_1_is_locked", -1, 201, true, false, false},
                                            TileCase{"absent_is_locked", -99, 201, true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EpisodeList, ATileShownBeforeItsSetUpKeepsTheTemplateLook) {
     OpenList();

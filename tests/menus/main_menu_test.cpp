@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, PlayButton,
                                            PlayCase{"case_400", 5, 400, "Episode200"},
                                            // No scene "levels" exists: past the last case the list opens.
                                            PlayCase{"past_the_last_case", 5, 401, "LevelMenu"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(MainMenu, TheCasesButtonPlaysTheExitAnimationsAndOpensTheListAfterAFraction) {
     Open("MainMenu");
