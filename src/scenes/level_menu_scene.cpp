@@ -24,8 +24,8 @@ engine::Prefab TileTemplate() {
     return {
         "episode", [](engine::Object& root) {
             root.layout = RectTransform::Box({0, 1}, {0, 0}, {kTileWidth, kTileHeight});
-            auto* image = root.AddComponent<engine::Image>();
-            image->color = engine::Color{0, 0, 0, 0};  // takes the taps; the states draw
+            // No picture of its own: the button takes the taps, the state cards draw, and a
+            // list of 200 tiles keeps one component fewer each per frame.
             auto* tile = root.AddComponent<EpisodeContent>();
             root.AddComponent<engine::Button>()->AddListener([tile] { tile->OnOpenEpisodeButtoPressed(); });
             tile->currentLevelBg = ui::MakePanel(&root, "currentLevelBg", RectTransform::Stretch(),
