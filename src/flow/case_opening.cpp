@@ -26,6 +26,14 @@ CaseOpening CaseOpening::NextCase(int finishedCase) {
 
 CaseOpening CaseOpening::FinishedPanel() { return {Gate::None, true, std::nullopt, 0, 0}; }
 
+CaseOpening CaseOpening::RatePrompt() {
+    return {Gate::Balance, true, std::nullopt, 0, GameState::kNumberOfLevelsDefaultPlay};
+}
+
+CaseOpening CaseOpening::RateBack() {
+    return {Gate::None, true, std::nullopt, 0, GameState::kNumberOfLevelsDefaultPlay};
+}
+
 bool CaseOpening::Run(engine::World& world) const {
     platform::SettingsStore& store = platform::Services::Store();
     auto outOfPoints = [&] {

@@ -24,9 +24,11 @@ struct CaseOpening {
     int totalDefault = 0;    // "Number of levels" when absent
 
     static CaseOpening Boot(int startLevel, int totalLevels);
-    static CaseOpening PlayButton();                // main menu, episode list, rating prompt
+    static CaseOpening PlayButton();                // main menu
     static CaseOpening NextCase(int finishedCase);  // the case screen's next-case step
     static CaseOpening FinishedPanel();             // the stand-alone finished panel
+    static CaseOpening RatePrompt();                // the rating prompt's continue play
+    static CaseOpening RateBack();                  // the rating prompt's back control
 
     // Returns false when it stayed with the warning.
     bool Run(engine::World& world) const;

@@ -1,11 +1,12 @@
 #include "scenes/panels.hpp"
 
 #include "engine/world.hpp"
-#include "flow/case_opening.hpp"
 #include "flow/save_notice.hpp"
+#include "menus/rate_controller.hpp"
 #include "net/no_internet_box.hpp"
 #include "points/shop_menu_controller.hpp"
 #include "points/warning_panel.hpp"
+#include "scenes/menu_panels.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/scene_catalogue.hpp"
@@ -101,29 +102,10 @@ engine::Prefab NoInternetBoxPrefab() {
 }
 
 engine::Prefab RatePanelPrefab() {
-    return {
-        "ratePanel", [](engine::Object& root) {
-            engine::Object* card = ModalCard(root, 760);
-            ui::Localized(
-                ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}),
-                              Theme::kHeading, Theme::kInk),
-                "txtEnjoying");
-            ui::Localized(
-                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -290}, {780, 180}),
-                              Theme::kBody, Theme::kInk),
-                "txtRatingHelps");
-            engine::Object* self = &root;
-            ui::Localized(
-                ui::MakeButton(
-                    card, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 150}, {600, 130}), Theme::kAccent,
-                    [self] {
-                        // Back to play: the next case, which "Current Level" already names.
-                        self->SetActive(false);
-                        CaseOpening::PlayButton().Run(self->GetWorld());
-                    },
-                    Theme::kInk),
-                "txtNextCase");
-        }};
+    return {"ratePanel", [](engine::Object& root) {
+                auto* rate = root.AddComponent<RateController>();
+                BuildRateCard(ModalCard(root, 900), *rate);
+            }};
 }
 
 engine::Prefab NoticePrefab() {

@@ -81,7 +81,6 @@ void AddServices(engine::World& world) {
         NoInternetBoxPrefab();
 }
 
-namespace {
 engine::Object* Backdrop(engine::World& world) {
     engine::Object* canvas = ui::MakeCanvas(world);
     ui::MakePanel(canvas, "background", RectTransform::Stretch(), Theme::kBackdrop);
@@ -98,8 +97,6 @@ void Title(engine::Object* canvas, const std::string& titleTag, const std::strin
                       Theme::kBody, Theme::kMuted),
         subtitleTag);
 }
-
-}  // namespace
 
 void BuildBoot(engine::World& world) {
     AddServices(world);
@@ -132,47 +129,6 @@ void BuildBoot(engine::World& world) {
     boot->startLevel = GameState::kFirstCase;
     boot->totalLevels = GameState::kLastCase;
     boot->notice = NoticePrefab();
-}
-
-void BuildMainMenu(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "txtGameTitle", "txtMainMenu");
-    // The reminders are re-planned once per visit of the menu: the screen a returning player sees.
-    world.CreateObject("ReminderScheduler")->AddComponent<commonFunctionality::TesselinMobileNotification>();
-    ui::Localized(ui::MakeButton(
-                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
-                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
-                  "txtPlay");
-    ui::Localized(
-        ui::MakeButton(canvas, "btnEpisodes", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {640, 150}),
-                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kLevelMenu); }),
-        "txtCases");
-    AddLanguageButton(canvas, RectTransform::Box({0.5f, 0.5f}, {0, -400}, {640, 150}));
-}
-
-void BuildLevelMenu(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "txtCaseFiles", "txtListOpensHere");
-    ui::Localized(ui::MakeButton(
-                      canvas, "btnPlay", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {760, 150}),
-                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
-                  "txtPlayCurrent");
-    ui::Localized(
-        ui::MakeButton(canvas, "btnBack", "", RectTransform::Box({0.5f, 0.5f}, {0, -200}, {760, 150}),
-                       Theme::kButton, [&world] { world.LoadScene(state::SceneCatalogue::kMainMenu); }),
-        "txtMainMenu");
-}
-
-void BuildRate(engine::World& world) {
-    AddServices(world);
-    engine::Object* canvas = Backdrop(world);
-    Title(canvas, "txtEnjoying", "txtRatingHelps");
-    ui::Localized(ui::MakeButton(
-                      canvas, "btnClose", "", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {640, 150}),
-                      Theme::kAccent, [&world] { CaseOpening::PlayButton().Run(world); }, Theme::kInk),
-                  "txtNextCase");
 }
 
 }  // namespace corvain::scenes

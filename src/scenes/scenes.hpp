@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/world.hpp"
 
 namespace corvain::scenes {
@@ -9,6 +11,10 @@ void RegisterAll(engine::World& world);
 
 // The run-long services every screen may carry; later copies remove themselves.
 void AddServices(engine::World& world);
+
+// A screen's canvas over the slate backdrop, and its title lines ("txtTitle", "txtSubtitle").
+engine::Object* Backdrop(engine::World& world);
+void Title(engine::Object* canvas, const std::string& title, const std::string& subtitle);
 
 void BuildBoot(engine::World& world);
 void BuildMainMenu(engine::World& world);

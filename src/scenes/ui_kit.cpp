@@ -1,5 +1,6 @@
 #include "scenes/ui_kit.hpp"
 
+#include "engine/resources.hpp"
 #include "localisation/localized_text.hpp"
 
 namespace corvain::ui {
@@ -55,6 +56,22 @@ engine::Label* Localized(engine::Label* label, const std::string& tag) {
 
 engine::Button* Localized(engine::Button* button, const std::string& tag) {
     if (engine::Object* text = button->GetObject().FindChild("Text"))
+        if (auto* label = text->GetComponent<engine::Label>()) Localized(label, tag);
+    return button;
+}
+
+bool KnownTag(const std::string& tag) {
+    // Every table holds the English table's tags, so the English table says which exist.
+    auto text = engine::Resources::ReadText("Localization/Xmls/strings-en.xml");
+    return text && text->find("name=\"" + tag + "\"") != std::string::npos;
+}
+
+engine::Button* Tagged(engine::Button* button, const std::string& tag) {
+    engine::Object* text = button->GetObject().FindChild("Text");
+    if (!text) return button;
+    text->SetName(tag);
+    // A tag the tables know follows the language; any other keeps its English text.
+    if (KnownTag(tag))
         if (auto* label = text->GetComponent<engine::Label>()) Localized(label, tag);
     return button;
 }

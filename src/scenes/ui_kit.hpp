@@ -55,5 +55,10 @@ engine::Button* MakeButton(engine::Object* parent, const std::string& name, cons
 // The label (a button's "Text" label) shows the text of `tag` in the current language.
 engine::Label* Localized(engine::Label* label, const std::string& tag);
 engine::Button* Localized(engine::Button* button, const std::string& tag);
+// Names a button's label after its string-table tag, so the tables can find it; the English text
+// stays the label's own until they do.
+engine::Button* Tagged(engine::Button* button, const std::string& tag);
+// Whether the string tables have this tag.
+bool KnownTag(const std::string& tag);
 
 }  // namespace corvain::ui

@@ -15,7 +15,8 @@ class AdService : public GameFixture {
 protected:
     void StartOnMenu() {
         store->SetInt("Episode 201 unlock", 1);
-        Open("MainMenu");  // brings the services; the ad service starts on this frame
+        store->SetInt("Initialized", 1);  // a returning player: the menu grants no first-visit points
+        Open("MainMenu");                 // brings the services; the ad service starts on this frame
         started = world().GameTime();
     }
     // Waits until the ad objects exist and have loaded (they are made 2 s after the start).

@@ -403,7 +403,9 @@ TEST_F(CaseScreen, TheBackKeyOpensTheEpisodeList) {
     Frames(1);
     EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
     Seconds(1);
-    EXPECT_TRUE(BaseAdManager::Instance->nativeLevelMenuLoaded) << "the episode list's ad was asked for";
+    // The list's ad was asked for, and a native tile of the list took it.
+    EXPECT_TRUE(Logged("native LevelMenu ad handler loaded"));
+    EXPECT_TRUE(Logged("start nativeLevelMenuLoaded ad request"));
 }
 
 // A reveal followed at once by leaving the screen must still cost its point.

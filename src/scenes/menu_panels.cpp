@@ -1,0 +1,178 @@
+#include "scenes/menu_panels.hpp"
+
+#include <string>
+
+#include "menus/button_animation.hpp"
+#include "menus/game_rules.hpp"
+#include "menus/music_button.hpp"
+#include "menus/notification_button.hpp"
+#include "menus/rate_controller.hpp"
+#include "menus/settings.hpp"
+#include "menus/sound_button.hpp"
+#include "points/detective_points.hpp"
+#include "scenes/language_screen.hpp"
+#include "scenes/ui_kit.hpp"
+
+namespace corvain::scenes {
+
+using engine::RectTransform;
+using ui::Theme;
+
+const char* const kRulesText =
+    "Every case is told over a few pages: turn them with Next and Back. The last page asks the "
+    "question - choose the answer you believe.\n"
+    "Wrong? Try again costs nothing. Show answer costs one Detective point and closes the case.\n"
+    "Points come from rewarded videos (2 each), from opening our reminder and from following "
+    "our account.\n"
+    "At zero points the next case waits: the warning offers a video to earn more.";
+
+namespace {
+// A full-screen shade with a centred card, hidden until its button shows it.
+engine::Object* HiddenCard(engine::Object* parent, const std::string& name, float height,
+                           engine::Object** card) {
+    engine::Object* root = ui::MakePanel(parent, name, RectTransform::Stretch(), Theme::kShade);
+    *card = ui::MakePanel(root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {920, height}),
+                          Theme::kPaper, Theme::kRadius);
+    root->SetActive(false);
+    return root;
+}
+
+void Bind(MusicButton& b, engine::Button* button) {
+    b.btnMusic = button;
+    b.btnMusicImage = button->GetObject().GetComponent<engine::Image>();
+}
+void Bind(SoundButton& b, engine::Button* button) {
+    b.btnSound = button;
+    b.btnSoundImage = button->GetObject().GetComponent<engine::Image>();
+}
+void Bind(NotificationButton& b, engine::Button* button) {
+    b.button = button;
+    b.image = button->GetObject().GetComponent<engine::Image>();
+}
+
+// A switch row: its name on the left, "On" or "Off" on the right as the switch stands.
+template <class Switch>
+void BuildSwitch(engine::Object* card, const std::string& name, const std::string& tag,
+                 const std::string& text, float y) {
+    auto* button = ui::MakeButton(card, name, "", RectTransform::Box({0.5f, 1}, {0, y}, {720, 120}),
+                                  Theme::kButton, nullptr);
+    engine::Object* row = &button->GetObject();
+    ui::MakeLabel(row, tag, text, RectTransform::Stretch(30, 8, 200, 8), Theme::kButtonText, Theme::kLight,
+                  engine::TextAlign::Left);
+    auto* on = ui::MakeLabel(row, "txtOn", "On", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+                             Theme::kButtonText, Theme::kAccent);
+    auto* off = ui::MakeLabel(row, "txtOff", "Off", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+                              Theme::kButtonText, Theme::kMuted);
+    auto* sw = row->AddComponent<Switch>();
+    sw->txtOnText = &on->GetObject();
+    sw->txtOffText = &off->GetObject();
+    Bind(*sw, button);
+}
+}  // namespace
+
+engine::Button* Animated(engine::Button* button) {
+    button->GetObject().AddComponent<engine::Animator>();
+    button->GetObject().AddComponent<ButtonAnimation>();
+    return button;
+}
+
+Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScreen) {
+    engine::Object* card = nullptr;
+    engine::Object* root = HiddenCard(parent, "settingsPanel", 1240, &card);
+    auto* settings = root->AddComponent<Settings>();
+    settings->settingsButton = root;
+    settings->selectLanguageScreen = languageScreen;
+    ui::MakeLabel(card, "txtSettings", "Settings", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
+                  Theme::kHeading, Theme::kInk);
+    BuildSwitch<SoundButton>(card, "btnSound", "txtSound", "Sound", -240);
+    BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", "Music", -380);
+    BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", "Reminders", -520);
+    Animated(ui::Tagged(
+        ui::MakeButton(card, "btnLanguage", "Language", RectTransform::Box({0.5f, 1}, {0, -660}, {720, 120}),
+                       Theme::kButton, [settings] { settings->OnSelectLanguageButtonPressed(); }),
+        "txtLanguage"));
+    Animated(ui::Tagged(ui::MakeButton(card, "btnPrivacy", "Privacy policy",
+                                       RectTransform::Box({0.5f, 1}, {0, -800}, {720, 120}), Theme::kButton,
+                                       [settings] { settings->OnPrivacyPolicyButtonPressed(); }),
+                        "txtPrivacy"));
+    Animated(ui::Tagged(
+        ui::MakeButton(card, "btnSupport", "Support", RectTransform::Box({0.5f, 1}, {0, -940}, {720, 120}),
+                       Theme::kButton, [settings] { settings->OnSupportButtonPressed(); }),
+        "txtSupport"));
+    Animated(ui::Tagged(ui::MakeButton(
+                            card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 100}, {420, 120}),
+                            Theme::kAccent, [settings] { settings->OnCloseButtonPressed(); }, Theme::kInk),
+                        "txtClose"));
+    return settings;
+}
+
+engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> onClose) {
+    engine::Object* card = nullptr;
+    engine::Object* root = HiddenCard(parent, "rulesPanel", 1300, &card);
+    root->AddComponent<GameRules>()->rulesPanel = root;
+    ui::MakeLabel(card, "txtRulesTitle", "How to play", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
+                  Theme::kHeading, Theme::kInk);
+    ui::MakeLabel(card, "txtRules", kRulesText, RectTransform::Stretch(50, 240, 50, 190), Theme::kBody,
+                  Theme::kInk, engine::TextAlign::TopLeft);
+    ui::Tagged(ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 110}, {420, 120}),
+                              Theme::kAccent, std::move(onClose), Theme::kInk),
+               "txtClose");
+    return root;
+}
+
+engine::Object* BuildLanguagePanel(engine::Object* parent, std::function<void()> onClose) {
+    // The language screen itself: its own close hides it; the caller hears of it too.
+    engine::Object* root = AddLanguageScreen(parent, false);
+    if (onClose)
+        if (engine::Object* close = root->FindDescendant("btnClose", false))
+            close->GetComponent<engine::Button>()->AddListener(std::move(onClose));
+    return root;
+}
+
+void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layout) {
+    engine::Object* badge = ui::MakePanel(parent, "pointsBadge", layout, Theme::kBar, 50);
+    auto* points = badge->AddComponent<DetectivePoints>();
+    points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(20, 8, 130, 8),
+                                       Theme::kHeading, Theme::kLight);
+    ui::Tagged(ui::MakeButton(
+                   badge, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-60, 0}, {100, 100}), Theme::kAccent,
+                   [points] { points->OpenShopPanel(); }, Theme::kInk),
+               "txtShop");
+}
+
+void BuildRateCard(engine::Object* card, RateController& rate) {
+    ui::MakeLabel(card, "txtRateTitle", "Enjoying the cases?",
+                  RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
+    ui::MakeLabel(card, "txtRateMessage", "How many stars would you give Detective Corvain?",
+                  RectTransform::Box({0.5f, 1}, {0, -260}, {780, 150}), Theme::kBody, Theme::kInk);
+    engine::Image** stars[] = {&rate.rate1, &rate.rate2, &rate.rate3, &rate.rate4, &rate.rate5};
+    RateController* self = &rate;
+    for (int i = 0; i < 5; ++i) {
+        auto* star = ui::MakeButton(card, std::to_string(i + 1), "",
+                                    RectTransform::Box({0.5f, 1}, {-320.0f + 160 * i, -440}, {130, 130}),
+                                    rate.noRate, [self] { self->Rate(); });
+        star->GetObject().GetComponent<engine::Image>()->cornerRadius = 65;
+        *stars[i] = star->GetObject().GetComponent<engine::Image>();
+    }
+    engine::Object* group = ui::MakePanel(
+        card, "rateButton", RectTransform::Box({0.5f, 0}, {0, 300}, {760, 150}), engine::Color{0, 0, 0, 0});
+    group->GetComponent<engine::Image>()->blocksTaps = false;
+    ui::Tagged(ui::MakeButton(
+                   group, "btnRateUs", "Rate us", RectTransform::Stretch(), Theme::kAccent,
+                   [self] { self->RateUs(); }, Theme::kInk),
+               "txtRateUs");
+    group->SetActive(false);
+    rate.rateButton = group;
+    ui::Tagged(
+        ui::MakeButton(card, "btnClose", "Not now", RectTransform::Box({0.5f, 0}, {-220, 120}, {400, 120}),
+                       Theme::kButton, [self] { self->CloseRate(); }),
+        "txtNotNow");
+    // Starts the rating over on the full-screen prompt.
+    rate.tryAgain = &ui::Tagged(ui::MakeButton(card, "btnTryAgain", "Rate again",
+                                               RectTransform::Box({0.5f, 0}, {220, 120}, {400, 120}),
+                                               Theme::kButton, [self] { self->TryAgain(); }),
+                                "txtRateAgain")
+                         ->GetObject();
+}
+
+}  // namespace corvain::scenes
