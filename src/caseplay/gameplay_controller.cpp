@@ -23,6 +23,7 @@
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -69,7 +70,9 @@ void GameplayController::OnCreate() {
     engine::TakeSlotIfEmpty(this, instance);
     rateLevels = {205, 215, 225};
     platform::SettingsStore& store = platform::Services::Store();
-    currentLevel = store.GetInt(GameState::kCurrentLevel, 0);
+    // Absent, it is the case the boot step opens; 0 would file the progress under a case that
+    // does not exist.
+    currentLevel = state::StoredNumbers::Read(store, GameState::kCurrentLevel, GameState::kFirstCase);
     store.SetInt(GameState::kLastPlayedLevel, currentLevel);
 }
 
