@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -119,6 +120,60 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// One stored row as the game can hold it. A value this game could not have written keeps its
+// key present (so the boot never takes the store for a fresh install) and is read as the number
+// it plainly holds (a real 1.0 is 1) or, failing that, as the reader's default; the file keeps
+// it until the game writes the key. Each such key is logged once, when the store opens.
+int LoadRows(sqlite3_stmt* select, InMemoryStore& loaded, std::map<std::string, std::string>& unreadable) {
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        if (!key) continue;
+        std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        std::string held;
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(select, 1);
+                if (number >= std::numeric_limits<std::int32_t>::min() &&
+                    number <= std::numeric_limits<std::int32_t>::max()) {
+                    loaded.SetInt(keyText, static_cast<std::int32_t>(number));
+                    continue;
+                }
+                held = "the integer " + std::to_string(number) + ", too wide for 32 bits";
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double number = sqlite3_column_double(select, 1);
+                if (std::trunc(number) == number && number >= std::numeric_limits<std::int32_t>::min() &&
+                    number <= std::numeric_limits<std::int32_t>::max()) {
+                    loaded.SetInt(keyText, static_cast<std::int32_t>(number));
+                    engine::Log::Error("Settings store: \"" + keyText + "\" holds the real number " +
+                                       std::to_string(number) + "; reading it as " +
+                                       std::to_string(static_cast<std::int32_t>(number)));
+                    continue;
+                }
+                held = "the real number " + std::to_string(number);
+                break;
+            }
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                loaded.SetString(
+                    keyText, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
+                continue;
+            }
+            case SQLITE_BLOB:
+                held = "a blob of " + std::to_string(sqlite3_column_bytes(select, 1)) + " bytes";
+                break;
+            default:
+                held = "no value";
+                break;
+        }
+        engine::Log::Error("Settings store: \"" + keyText + "\" holds " + held +
+                           "; its readers get their defaults and the file keeps it");
+        unreadable.emplace(std::move(keyText), std::move(held));
+    }
+    return rc;
+}
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / kFileName).string()) {
@@ -237,36 +292,14 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
         return FailOpen(rc);
     }
     InMemoryStore loaded;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        if (!key) continue;
-        std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        // Anything this game could not have written (wide ints, reals, blobs) reads as absent
-        // and stays in the file untouched.
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 number = sqlite3_column_int64(select, 1);
-                if (number >= std::numeric_limits<std::int32_t>::min() &&
-                    number <= std::numeric_limits<std::int32_t>::max()) {
-                    loaded.SetInt(keyText, static_cast<std::int32_t>(number));
-                }
-                break;
-            }
-            case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-                loaded.SetString(
-                    keyText, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    std::map<std::string, std::string> unreadable;
+    rc = LoadRows(select, loaded, unreadable);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return FailOpen(rc);
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     cache_ = std::move(loaded);
+    unreadable_ = std::move(unreadable);
     return std::nullopt;
 }
 
@@ -297,11 +330,14 @@ void SqliteStore::SetInt(const std::string& key, std::int32_t value) { Write(key
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
-bool SqliteStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
+bool SqliteStore::HasKey(const std::string& key) const {
+    return cache_.HasKey(key) || unreadable_.contains(key);
+}
 
 void SqliteStore::DeleteKey(const std::string& key) {
-    if (!cache_.HasKey(key)) return;
+    if (!HasKey(key)) return;
     cache_.DeleteKey(key);
+    unreadable_.erase(key);
     pending_[key] = std::nullopt;
 }
 
@@ -310,6 +346,7 @@ std::vector<SettingsStore::Entry> SqliteStore::Entries() const { return cache_.E
 void SqliteStore::Write(const std::string& key, Value value) {
     // Games tend to re-store the same value every frame; that must not cost a transaction.
     if (const Value* current = cache_.Find(key); current && *current == value) return;
+    unreadable_.erase(key);
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         cache_.SetInt(key, *number);
     } else {

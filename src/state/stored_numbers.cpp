@@ -1,6 +1,7 @@
 #include "state/stored_numbers.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -64,7 +65,20 @@ std::optional<StoredNumbers::Range> StoredNumbers::RangeOf(const std::string& ke
 std::int32_t StoredNumbers::Read(const platform::SettingsStore& store, const std::string& key,
                                  std::int32_t absentDefault) {
     if (!store.HasKey(key)) return absentDefault;
-    const std::int32_t stored = store.GetInt(key, absentDefault);
+    // Two defaults tell a stored number from a value of another kind under the key.
+    std::int32_t stored = store.GetInt(key, 0);
+    if (stored == 0 && store.GetInt(key, 1) == 1) {
+        // Neither a number nor text (a blob, say): the store said so when it opened.
+        if (store.GetString(key, "a") == "a" && store.GetString(key, "b") == "b") return absentDefault;
+        const std::string text = store.GetString(key, "");
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stored);
+        const bool plain = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+        if (Reports().First(key))
+            engine::Log::Error("store: \"" + key + "\" holds no number" +
+                               (plain ? "; reading the text \"" + text + "\" as one"
+                                      : "; reading " + std::to_string(absentDefault)));
+        if (!plain) return absentDefault;
+    }
     const std::optional<Range> range = RangeOf(key);
     if (!range || (stored >= range->min && stored <= range->max)) return stored;
     const std::int32_t sound = std::clamp(stored, range->min, range->max);

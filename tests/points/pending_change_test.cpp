@@ -13,50 +13,10 @@
 #include "platform/store_test_support.hpp"
 #include "points/points_ledger.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_on_file.hpp"
 
 namespace corvain::testing {
 namespace {
-
-// The game on the real store file, so a run can end the way a process does: quitting, or
-// killed with nothing more written.
-class OnFile {
-public:
-    explicit OnFile(const std::string& folder) {
-        engine::StaticState::ResetAll();
-        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
-        game = std::make_unique<Game>(platform::SqliteStore::Open(folder));
-        game->Start();
-        Frames(61);  // the boot second, then the case it opens
-    }
-    ~OnFile() { engine::StaticState::ResetAll(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->World().StepFrame(Game::kFrame);
-    }
-    void Press(const std::string& name) {
-        engine::Object* object = ScriptRunner::FindPath(game->World(), name);
-        if (!object) return;
-        for (auto* control : object->ComponentsInChildren<engine::Selectable>(false))
-            if (control->interactable) {
-                game->World().QueuePress(control);
-                break;
-            }
-        Frames(1);
-    }
-    // Case 201 from the boot screen: to the question, a wrong option, then the reveal.
-    void RevealCase201() {
-        for (int i = 0; i < 4; ++i) Press("btnNext");
-        Press("option-1");
-        Press("btnShowAnswer");
-    }
-    platform::SettingsStore& Store() { return game->Store(); }
-    int PendingRecords() {
-        int n = 0;
-        for (const auto& entry : Store().Entries()) n += entry.key.starts_with("Pending points ");
-        return n;
-    }
-
-    std::unique_ptr<Game> game;
-};
 
 void Seed(const std::string& folder, int points) {
     OnFile run(folder);
@@ -84,7 +44,7 @@ TEST_P(RevealThenStop, TheNextStartHasChargedTheRevealExactlyOnce) {
     const std::string path = folder_.Path();
     auto play = [&] {
         OnFile run(path);
-        run.RevealCase201();
+        run.Reveal();
         run.Frames(e.framesAfterReveal);
         if (e.killed) std::_Exit(0);  // no quit hooks, no last commit: as kill -9 after a frame
         run.game->Quit();
