@@ -43,6 +43,17 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
 
+    // Before anything is made in the data folder: a dump only looks.
+    if (options->dumpStore) {
+        std::string dump;
+        if (!platform::DumpStoreFile(options->dataDir, dump, error)) {
+            std::cerr << "corvain: cannot dump the store: " << error << "\n";
+            return 1;
+        }
+        std::cout << dump;
+        return 0;
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     engine::Log::SetEcho(options->verbose);
@@ -56,11 +67,6 @@ int main(int argc, char** argv) {
         platform::FileLocalNotifications notifications(clock, options->dataDir);
         notifications.unavailable = options->notificationsUnavailable;
         std::cout << notifications.Listing();
-        return 0;
-    }
-    if (options->dumpStore) {
-        platform::SqliteStore store(options->dataDir);
-        std::cout << platform::DumpStore(store);
         return 0;
     }
 
