@@ -1,8 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/frontend.hpp"
 #include "app/game.hpp"
@@ -22,14 +20,6 @@ std::string AssetsFolder(const corvain::Options& options) {
     if (!options.assets.empty()) return options.assets;
     if (const char* env = std::getenv("CORVAIN_ASSETS"); env && *env) return env;
     return CORVAIN_ASSETS_DIR;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -72,9 +62,9 @@ int main(int argc, char** argv) {
 
     std::optional<std::string> script;
     if (!options->script.empty()) {
-        script = ReadFile(options->script);
+        script = corvain::ScriptRunner::ReadScript(options->script, error);
         if (!script) {
-            std::cerr << "corvain: cannot read the script " << options->script << "\n";
+            std::cerr << "corvain: " << error << "\n";
             return 2;
         }
     }
