@@ -282,7 +282,7 @@ void GameplayController::LoadNextLevel() {
     platform::SettingsStore& store = platform::Services::Store();
     int n = currentLevel;
     bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), n) != rateLevels.end();
-    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
+    if (rateCase && state::StoredNumbers::Read(store, GameState::kRated, 0) != 1) {
         if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenRatePanel();
     } else {
         if (!adShown)

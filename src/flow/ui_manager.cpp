@@ -42,7 +42,7 @@ void UIManager::Continue() {
     int c = state::StoredNumbers::Read(store, GameState::kCurrentLevel, 0);
     if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
     bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), c) != rateLevels.end();
-    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
+    if (rateCase && state::StoredNumbers::Read(store, GameState::kRated, 0) != 1) {
         GetWorld().LoadScene(state::SceneCatalogue::kRate);
     } else {
         if (AdManager* ads = AdManager::Instance.Get()) ads->ShowInterstitial();
