@@ -139,7 +139,12 @@ int LoadRows(sqlite3_stmt* select, InMemoryStore& loaded, std::map<std::string, 
 }
 
 bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
-                  std::map<std::string, std::string>& unreadable, std::string& error) {
+                  std::map<std::string, std::string>& unreadable, std::string& error, bool* damaged) {
+    auto unsound = [&](const std::string& why) {
+        error = why;
+        if (damaged) *damaged = true;
+        return false;
+    };
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status)) {
@@ -150,10 +155,7 @@ bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
         error = path + " is not a regular file";
         return false;
     }
-    if (!HasDatabaseHeader(path)) {
-        error = path + " is not a database file";
-        return false;
-    }
+    if (!HasDatabaseHeader(path)) return unsound(path + " is not a database file");
     TempFolder copy;
     if (copy.Path().empty()) {
         error = "no temporary folder to read " + path + " in";
@@ -172,11 +174,14 @@ bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](const std::string& why) {
-        error = path + ": " + why;
         sqlite3_close(db);
-        return false;
+        return unsound(path + ": " + why);
     };
-    if (rc != SQLITE_OK) return fail(sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        error = path + ": " + sqlite3_errstr(rc);
+        return false;
+    }
     auto check = Rows(db, "PRAGMA quick_check");
     if (!check) return fail(sqlite3_errmsg(db));
     if (check->empty() || (*check)[0] != "ok")

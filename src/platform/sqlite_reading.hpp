@@ -28,8 +28,10 @@ int LoadRows(sqlite3_stmt* select, InMemoryStore& loaded, std::map<std::string, 
 
 // Reads the store at `path` without writing, creating or moving anything beside it: the file and
 // its journals are copied to a private temporary folder and read there. False, with `error`,
-// when the file is missing or is not a sound settings store.
+// when the file is missing, cannot be read, or is not a sound settings store (then `damaged`,
+// if given, is set).
 bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
-                  std::map<std::string, std::string>& unreadable, std::string& error);
+                  std::map<std::string, std::string>& unreadable, std::string& error,
+                  bool* damaged = nullptr);
 
 }  // namespace platform

@@ -101,7 +101,8 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         InMemoryStore loaded;
         std::map<std::string, std::string> unreadable;
         std::string readError;
-        if (ReadSnapshot(path_, loaded, unreadable, readError)) {
+        bool damaged = false;
+        if (ReadSnapshot(path_, loaded, unreadable, readError, &damaged)) {
             cache_ = std::move(loaded);
             unreadable_ = std::move(unreadable);
             engine::Log::Error("Cannot write settings store " + path_ + " (" + failure->reason +
@@ -109,10 +110,18 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
             notSaved_ = path_ + " cannot be written (" + failure->reason + ")";
             return;
         }
-        engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
-                           "); leaving it untouched and keeping settings in memory only");
-        notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
-        return;
+        // A damaged file that merely cannot be written goes aside like any other, if its folder
+        // lets it; one that another process holds is never moved.
+        const std::string parent = fs::path(path_).parent_path().string();
+        const bool movable = (failure->code & 0xff) == SQLITE_READONLY &&
+                             ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+        if (!damaged || !movable) {
+            engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
+                               "); leaving it untouched and keeping settings in memory only");
+            notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
+            return;
+        }
+        failure->reason = readError;
     }
 
     const std::string aside = AsideName(path_, kSideSuffixes);

@@ -97,5 +97,29 @@ INSTANTIATE_TEST_SUITE_P(Table, SqliteStoreReadOnly,
                                                     Left::CrashedWithoutShm, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A damaged file is no progress to keep: that it cannot be written does not stop it going aside
+// when its folder can be written, and the game saves again.
+TEST(SqliteStoreReadOnlyDamaged, AReadOnlyDamagedFileInAWritableFolderIsSetAside) {
+    TempFolder folder;
+    const std::string path = folder / SqliteStore::kFileName;
+    store_test::WriteFile(path, std::string("SQLite format 3\0", 16) + std::string(8192, '\x5a'));
+    store_test::OpenToEveryone(folder.Path());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string where = folder.Path();
+    EXPECT_EXIT(
+        {
+            if (!store_test::DropRootRights()) std::_Exit(3);
+            SqliteStore s(where);
+            if (!s.IsPersistent() || s.SetAsideAs().empty()) {
+                std::fprintf(stderr, "not set aside: %s\n", s.NotSavedReason().c_str());
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(store_test::NamesStartingWith(where, std::string(SqliteStore::kFileName) + ".corrupt-").size(),
+              1u);
+}
+
 }  // namespace
 }  // namespace platform
