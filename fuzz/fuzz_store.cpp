@@ -25,14 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per process, removed when it exits; kept on the heap so it outlives every static.
 const std::string& Folder() {
-    static const std::string folder = [] {
+    static const std::string* folder = [] {
         std::string base = fs::exists("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
-        std::string pattern = base + "/corvain-fuzz-store-XXXXXX";
-        if (!mkdtemp(pattern.data())) abort();
+        auto* pattern = new std::string(base + "/corvain-fuzz-store-XXXXXX");
+        if (!mkdtemp(pattern->data())) abort();
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        });
         return pattern;
     }();
-    return folder;
+    return *folder;
 }
 
 const char* Shape(const std::string& name) {
