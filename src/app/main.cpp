@@ -1,8 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/frontend.hpp"
 #include "app/game.hpp"
@@ -25,14 +23,6 @@ std::string AssetsFolder(const corvain::Options& options) {
     return CORVAIN_ASSETS_DIR;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +32,17 @@ int main(int argc, char** argv) {
         if (!error.empty()) std::cerr << "corvain: " << error << "\n";
         std::cerr << corvain::Usage();
         return error.empty() ? 0 : 2;
+    }
+
+    // Before anything is made in the data folder: a dump only looks.
+    if (options->dumpStore) {
+        std::string dump;
+        if (!platform::DumpStoreFile(options->dataDir, dump, error)) {
+            std::cerr << "corvain: cannot dump the store: " << error << "\n";
+            return 1;
+        }
+        std::cout << dump;
+        return 0;
     }
 
     std::error_code ec;
@@ -60,17 +61,12 @@ int main(int argc, char** argv) {
         std::cout << platform::FileNotificationHelper(clock, options->dataDir).Listing();
         return 0;
     }
-    if (options->dumpStore) {
-        platform::SqliteStore store(options->dataDir);
-        std::cout << platform::DumpStore(store);
-        return 0;
-    }
 
     std::optional<std::string> script;
     if (!options->script.empty()) {
-        script = ReadFile(options->script);
+        script = corvain::ScriptRunner::ReadScript(options->script, error);
         if (!script) {
-            std::cerr << "corvain: cannot read the script " << options->script << "\n";
+            std::cerr << "corvain: " << error << "\n";
             return 2;
         }
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -42,6 +44,13 @@ std::optional<double> ParseSeconds(const std::string& text) {
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string TooLong(const char* command, const std::string& given, double most, const char* unit) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.0f", most);
+    return std::string(command) + " " + ScriptRunner::Shown(given) + " is too long: at most " + limit + " " +
+           unit + " per command";
+}
 
 const engine::Label* LabelOf(const engine::Object& object) {
     return object.FindComponentInChildren<engine::Label>(false);
@@ -104,30 +113,80 @@ std::optional<std::vector<std::string>> ScriptRunner::Tokenize(const std::string
     return words;
 }
 
-int ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
+std::string ScriptRunner::Shown(const std::string& text) {
+    if (text.size() <= kQuotedLength) return text;
+    std::size_t cut = kQuotedLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::optional<std::string> ScriptRunner::ReadScript(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        error = "there is no script " + path;
+        return std::nullopt;
+    }
+    // A folder reads as nothing and a device may never end: neither is a script.
+    if (!fs::is_regular_file(status)) {
+        error = "the script " + path + " is not a regular file";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kLongestScript) {
+        error = "the script " + path + " is " + (ec ? "of unknown size" : std::to_string(size) + " bytes") +
+                "; at most " + std::to_string(kLongestScript) + " are read";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::variant<std::vector<ScriptRunner::Line>, ScriptRunner::ParseFailure> ScriptRunner::Parse(
+    const std::string& text) {
+    std::vector<Line> lines;
     std::istringstream in(text);
     std::string line;
-    int number = 0;
-    quit_ = false;
-    while (!quit_ && std::getline(in, line)) {
-        ++number;
+    for (int number = 1; std::getline(in, line); ++number) {
         std::string error;
         auto words = Tokenize(line, error);
-        std::optional<std::string> failure;
-        if (!words) {
-            failure = error;
-        } else if (words->empty()) {
-            continue;
-        } else {
-            failure = Execute(*words);
-        }
-        if (failure) {
-            std::string message = scriptName + ":" + std::to_string(number) + ": " + line + "\n  " + *failure;
-            engine::Log::Error("script failed at line " + std::to_string(number));
-            std::cerr << message << "\n";
-            game_.Quit();
-            return 1;
-        }
+        if (!words) return ParseFailure{number, line, error};
+        if (words->empty()) continue;
+        auto match = Match(*words);
+        if (const std::string* why = std::get_if<std::string>(&match)) return ParseFailure{number, line, *why};
+        lines.push_back({number, std::move(*words)});
+    }
+    if (lines.empty()) return ParseFailure{0, "", "the script holds no command"};
+    return lines;
+}
+
+int ScriptRunner::Run(const std::string& text, const std::string& scriptName) {
+    auto fail = [&](int number, const std::string& line, const std::string& why) {
+        std::string message = scriptName + ":" + std::to_string(number) + ": " + Shown(line) + "\n  " + why;
+        engine::Log::Error("script failed at line " + std::to_string(number));
+        std::cerr << message << "\n";
+        game_.Quit();
+        return 1;
+    };
+    auto parsed = Parse(text);
+    if (auto* failure = std::get_if<ParseFailure>(&parsed))
+        return fail(failure->line, failure->text, failure->why);
+
+    std::istringstream in(text);
+    std::vector<std::string> texts;  // each line as written, for the message
+    for (std::string line; std::getline(in, line);) texts.push_back(std::move(line));
+    quit_ = false;
+    for (const Line& line : std::get<std::vector<Line>>(parsed)) {
+        if (quit_) break;
+        if (std::optional<std::string> failure = Execute(line.words))
+            return fail(line.number, texts[static_cast<std::size_t>(line.number - 1)], *failure);
     }
     game_.Quit();
     return 0;
@@ -191,12 +250,12 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
     return commands;
 }
 
-std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& words) {
+std::variant<const ScriptRunner::Command*, std::string> ScriptRunner::Match(const std::vector<std::string>& words) {
     Args args(words.begin() + 1, words.end());
     std::vector<const Command*> named;
     for (const Command& command : Commands())
         if (words.front() == command.name) named.push_back(&command);
-    if (named.empty()) return "unknown command";
+    if (named.empty()) return std::string("unknown command");
     if (named.size() == 1) {
         const Command& command = *named.front();
         const std::size_t given = args.size(), least = command.MinArity(), most = command.MaxArity();
@@ -206,15 +265,21 @@ std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>&
                                                       : std::to_string(least) + " to " + std::to_string(most);
             return "expects " + expected + " argument(s), got " + std::to_string(given);
         }
-        return (this->*command.handler)(args);
+        return &command;
     }
     // Rows sharing a name differ by their keywords: the row whose keywords match is the one.
     std::string forms;
     for (const Command* command : named) {
-        if (command->Fits(args)) return (this->*command->handler)(args);
+        if (command->Fits(args)) return command;
         forms += std::string(forms.empty() ? "" : ", ") + command->name + " " + command->arguments;
     }
     return "expects one of: " + forms;
+}
+
+std::optional<std::string> ScriptRunner::Execute(const std::vector<std::string>& words) {
+    auto match = Match(words);
+    if (const std::string* why = std::get_if<std::string>(&match)) return *why;
+    return (this->*std::get<const Command*>(match)->handler)(Args(words.begin() + 1, words.end()));
 }
 
 bool ScriptRunner::Command::Fits(const Args& args) const {
@@ -261,31 +326,34 @@ std::size_t ScriptRunner::Command::MaxArity() const { return CountArguments(argu
 
 std::optional<std::string> ScriptRunner::Wait(const Args& a) {
     auto seconds = ParseSeconds(a[0]);
-    if (!seconds) return "not a number of seconds: " + a[0];
-    long frames = std::lround(*seconds / Game::kFrame);
-    Frames(frames);
+    if (!seconds) return "not a number of seconds: " + Shown(a[0]);
+    if (*seconds > kLongestWait) return TooLong("wait", a[0], kLongestWait, "seconds");
+    Frames(std::lround(*seconds / Game::kFrame));
     return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::ClockCommand(const Args& a) {
     if (a[0] == "set") {
         auto local = platform::LocalClock::Parse(a[1]);
-        if (!local) return "not a local date and time \"YYYY-MM-DD HH:MM:SS\": " + a[1];
+        if (!local) return "not a local date and time \"YYYY-MM-DD HH:MM:SS\": " + Shown(a[1]);
         game_.Clock().SetLocal(*local);
         return std::nullopt;
     }
     if (a[0] == "advance") {
         auto seconds = ParseSeconds(a[1]);
-        if (!seconds) return "not a number of seconds: " + a[1];
+        if (!seconds) return "not a number of seconds: " + Shown(a[1]);
+        if (*seconds > kLongestAway) return TooLong("clock advance", a[1], kLongestAway, "seconds");
         game_.Clock().Advance(*seconds);
         return std::nullopt;
     }
-    return "clock takes set or advance, not " + a[0];
+    return "clock takes set or advance, not " + Shown(a[0]);
 }
 
 std::optional<std::string> ScriptRunner::FramesCommand(const Args& a) {
     auto n = ParseInt(a[0]);
-    if (!n || *n < 0) return "not a number of frames: " + a[0];
+    if (!n || *n < 0) return "not a number of frames: " + Shown(a[0]);
+    if (*n > std::lround(kLongestWait / Game::kFrame))
+        return TooLong("frames", a[0], std::lround(kLongestWait / Game::kFrame), "frames");
     Frames(*n);
     return std::nullopt;
 }
@@ -293,9 +361,9 @@ std::optional<std::string> ScriptRunner::FramesCommand(const Args& a) {
 std::optional<std::string> ScriptRunner::Press(const Args& a) {
     engine::World& world = game_.World();
     engine::Object* object = Resolve(a[0]);
-    if (!object) return "no visible object named " + a[0] + " on " + world.ActiveSceneName();
+    if (!object) return "no visible object named " + Shown(a[0]) + " on " + world.ActiveSceneName();
     engine::Selectable* control = PressableOf(*object);
-    if (!control) return "no interactable button at or below " + a[0];
+    if (!control) return "no interactable button at or below " + Shown(a[0]);
     if (auto guarded = GuardFailure(world, *control, control->GetObject().Name())) return guarded;
     world.QueuePress(control);
     Frames(1);
@@ -327,7 +395,8 @@ std::optional<std::string> ScriptRunner::Key(const Args& a) {
 
 std::optional<std::string> ScriptRunner::Background(const Args& a) {
     auto seconds = ParseSeconds(a[0]);
-    if (!seconds) return "not a number of seconds: " + a[0];
+    if (!seconds) return "not a number of seconds: " + Shown(a[0]);
+    if (*seconds > kLongestAway) return TooLong("background", a[0], kLongestAway, "seconds");
     std::optional<std::string> openedFrom;
     if (a.size() > 1) {
         if (a.size() != 3 || a[1] != "opened-from")
@@ -342,12 +411,12 @@ std::optional<std::string> ScriptRunner::Set(const Args& a) {
     platform::SettingsStore& store = game_.Store();
     if (a[1] == "int") {
         auto v = ParseInt(a[2]);
-        if (!v || *v < INT32_MIN || *v > INT32_MAX) return "not a 32-bit integer: " + a[2];
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return "not a 32-bit integer: " + Shown(a[2]);
         store.SetInt(a[0], static_cast<std::int32_t>(*v));
     } else if (a[1] == "string") {
         store.SetString(a[0], a[2]);
     } else {
-        return "the type is int or string, not " + a[1];
+        return "the type is int or string, not " + Shown(a[1]);
     }
     return std::nullopt;
 }
@@ -394,28 +463,28 @@ std::optional<std::string> ScriptRunner::ExpectLog(const Args& a) {
 std::optional<std::string> ScriptRunner::ExpectVisible(const Args& a) {
     engine::World& world = game_.World();
     if (Resolve(a[0])) return std::nullopt;
-    return "no visible object named " + a[0] + " on " + world.ActiveSceneName();
+    return "no visible object named " + Shown(a[0]) + " on " + world.ActiveSceneName();
 }
 
 std::optional<std::string> ScriptRunner::ExpectHidden(const Args& a) {
     if (!Resolve(a[0])) return std::nullopt;
-    return "a visible object named " + a[0] + " is there";
+    return "a visible object named " + Shown(a[0]) + " is there";
 }
 
 std::optional<std::string> ScriptRunner::ExpectText(const Args& a) {
     engine::Object* object = Resolve(a[0]);
-    if (!object) return "no visible object named " + a[0];
+    if (!object) return "no visible object named " + Shown(a[0]);
     const engine::Label* label = LabelOf(*object);
-    if (!label) return "no label at or below " + a[0];
+    if (!label) return "no label at or below " + Shown(a[0]);
     if (label->text == a[1]) return std::nullopt;
     return "the label shows " + Quote(label->text);
 }
 
 std::optional<std::string> ScriptRunner::ExpectChildren(const Args& a) {
     engine::Object* object = Resolve(a[0]);
-    if (!object) return "no visible object named " + a[0];
+    if (!object) return "no visible object named " + Shown(a[0]);
     auto n = ParseInt(a[1]);
-    if (!n) return "not a number: " + a[1];
+    if (!n) return "not a number: " + Shown(a[1]);
     if (static_cast<long>(object->ChildCount()) == *n) return std::nullopt;
     return "it has " + std::to_string(object->ChildCount()) + " children";
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/frontend.hpp"
@@ -16,8 +17,36 @@ public:
     ScriptRunner(Game& game, Frontend& frontend) : game_(game), frontend_(frontend) {}
 
     // Returns the exit status: 0 when every command passed, 1 at the first failure, which is
-    // reported on stderr with the line number, the command and what was found instead.
+    // reported on stderr with the line number, the command and what was found instead. The
+    // whole script is read first: a line that is no command, or a script with none, fails
+    // before anything runs.
     int Run(const std::string& text, const std::string& scriptName);
+
+    // Bounds of one command, so a typo cannot stall a run for ever or pass having done nothing.
+    static constexpr double kLongestWait = 3600;               // game seconds: wait, frames
+    static constexpr double kLongestAway = 366.0 * 24 * 3600;  // real seconds: background, clock advance
+    static constexpr std::size_t kLongestScript = 16u << 20;   // bytes
+    static constexpr std::size_t kQuotedLength = 200;          // characters of a line in a message
+
+    // The text of the script at `path`, which must be a readable regular file of at most
+    // kLongestScript bytes; otherwise nothing, and why in `error`.
+    static std::optional<std::string> ReadScript(const std::string& path, std::string& error);
+
+    // A line of the script: its number and its words, the first naming a command with the
+    // arguments it takes.
+    struct Line {
+        int number;
+        std::vector<std::string> words;
+    };
+    struct ParseFailure {
+        int line;
+        std::string text;  // the line as written
+        std::string why;
+    };
+    // Every command line of `text`, or the first line that is not one.
+    static std::variant<std::vector<Line>, ParseFailure> Parse(const std::string& text);
+    // At most kQuotedLength characters of `text`, saying how long it was when cut.
+    static std::string Shown(const std::string& text);
 
     // "a/b" names the first visible b below the first visible a; a plain name, the first visible one.
     static engine::Object* FindPath(const engine::World& world, const std::string& path);
@@ -43,6 +72,8 @@ public:
     static const std::vector<Command>& Commands();
 
 private:
+    // The row a command line runs (by name, arguments and keywords), or why none fits.
+    static std::variant<const Command*, std::string> Match(const std::vector<std::string>& words);
     std::optional<std::string> Execute(const std::vector<std::string>& words);
     std::optional<std::string> Wait(const Args& a);
     std::optional<std::string> FramesCommand(const Args& a);

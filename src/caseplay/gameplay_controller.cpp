@@ -24,6 +24,7 @@
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -77,7 +78,9 @@ void GameplayController::OnCreate() {
     engine::TakeSlotIfEmpty(this, instance);
     rateLevels = {205, 215, 225};
     platform::SettingsStore& store = platform::Services::Store();
-    currentLevel = store.GetInt(GameState::kCurrentLevel, 0);
+    // Absent, it is the case the boot step opens; 0 would file the progress under a case that
+    // does not exist.
+    currentLevel = state::StoredNumbers::Read(store, GameState::kCurrentLevel, GameState::kFirstCase);
     store.SetInt(GameState::kLastPlayedLevel, currentLevel);
 }
 
@@ -305,7 +308,7 @@ void GameplayController::LoadNextLevel() {
     platform::SettingsStore& store = platform::Services::Store();
     int n = currentLevel;
     bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), n) != rateLevels.end();
-    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
+    if (rateCase && state::StoredNumbers::Read(store, GameState::kRated, 0) != 1) {
         if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->OpenRatePanel();
     } else {
         if (!adShown)

@@ -7,6 +7,7 @@
 #include "flow/save_notice.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
+#include "state/progress.hpp"
 
 namespace corvain {
 
@@ -25,7 +26,7 @@ void BootstrapController::OnCreate() {
 
 void BootstrapController::InitializeGame() {
     platform::SettingsStore& store = platform::Services::Store();
-    if (!store.HasKey(GameState::EpisodeUnlock(GameState::kFirstCase))) {
+    if (!state::HasProgress(store)) {
         engine::Log::Info("boot: fresh install, seeding cases " + std::to_string(startLevel) + " to " +
                           std::to_string(totalLevels));
         store.SetInt(GameState::kNumberOfLevels, totalLevels);

@@ -5,6 +5,7 @@
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -39,7 +40,7 @@ bool CaseOpening::Run(engine::World& world) const {
     auto outOfPoints = [&] {
         switch (gate) {
             case Gate::StoredPoints:
-                return store.GetInt(GameState::kPoints, GameState::kPointsDefault) <= 0;
+                return state::StoredNumbers::Read(store, GameState::kPoints, GameState::kPointsDefault) <= 0;
             case Gate::Balance:
                 return PointsLedger::Balance() <= 0;
             case Gate::None:
@@ -53,8 +54,12 @@ bool CaseOpening::Run(engine::World& world) const {
     };
 
     if (gateFirst && outOfPoints()) return warn();
-    int total = store.GetInt(GameState::kNumberOfLevels, totalDefault);
-    int current = caseNumber ? *caseNumber : store.GetInt(GameState::kCurrentLevel, currentDefault);
+    int total = state::StoredNumbers::Read(store, GameState::kNumberOfLevels, totalDefault);
+    // Whatever the number came from, a case below the first has no scene; open the first instead.
+    int current = state::StoredNumbers::Clamp(
+        GameState::kCurrentLevel,
+        caseNumber ? *caseNumber
+                   : state::StoredNumbers::Read(store, GameState::kCurrentLevel, currentDefault));
     if (current > total) {
         world.LoadScene(SceneCatalogue::kLevelMenu);
         return true;

@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -10,7 +11,8 @@ using state::GameState;
 
 void IncreaseNumberOfCompletedLevels() {
     platform::SettingsStore& store = platform::Services::Store();
-    store.SetInt(GameState::kTotalCompletedLevels, store.GetInt(GameState::kTotalCompletedLevels, 0) + 1);
+    store.SetInt(GameState::kTotalCompletedLevels,
+                 state::StoredNumbers::Read(store, GameState::kTotalCompletedLevels, 0) + 1);
 }
 
 void RecordSolvedCase(int n, SolvedBy by) {
@@ -25,7 +27,8 @@ void RecordSolvedCase(int n, SolvedBy by) {
         }
         engine::Log::Info("Max Complete Level " + std::to_string(n));
     }
-    if (store.GetInt(GameState::kMaxCompleteLevel, 0) < n) store.SetInt(GameState::kMaxCompleteLevel, n);
+    if (state::StoredNumbers::Read(store, GameState::kMaxCompleteLevel, 0) < n)
+        store.SetInt(GameState::kMaxCompleteLevel, n);
     store.SetInt(GameState::LevelComplete(n), 1);
     store.SetInt(GameState::EpisodeUnlock(n + 1), 1);
     store.SetInt(GameState::kCurrentLevel, n + 1);

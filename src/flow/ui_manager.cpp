@@ -10,6 +10,7 @@
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -38,10 +39,10 @@ void UIManager::GoToLevels() {
 
 void UIManager::Continue() {
     platform::SettingsStore& store = platform::Services::Store();
-    int c = store.GetInt(GameState::kCurrentLevel, 0);
+    int c = state::StoredNumbers::Read(store, GameState::kCurrentLevel, 0);
     if (AudioController* audio = AudioController::Instance.Get()) audio->PlayButtonClickSound();
     bool rateCase = std::find(rateLevels.begin(), rateLevels.end(), c) != rateLevels.end();
-    if (rateCase && store.GetInt(GameState::kRated, 0) != 1) {
+    if (rateCase && state::StoredNumbers::Read(store, GameState::kRated, 0) != 1) {
         GetWorld().LoadScene(state::SceneCatalogue::kRate);
     } else {
         if (AdManager* ads = AdManager::Instance.Get()) ads->ShowInterstitial();

@@ -3,11 +3,13 @@
 #include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
 void BGMusic::PlayIfEnabled() {
-    if (bgAudio && platform::Services::Store().GetInt(state::GameState::kIsMusicEnabled, 0) == 0)
+    if (bgAudio &&
+        state::StoredNumbers::Read(platform::Services::Store(), state::GameState::kIsMusicEnabled, 0) == 0)
         bgAudio->Play();
 }
 

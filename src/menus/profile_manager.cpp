@@ -3,6 +3,7 @@
 #include "engine/registration.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -14,7 +15,9 @@ engine::StaticEvent<bool> ProfileManager::OnNotificationStatusChangedEvent;
 namespace {
 using state::GameState;
 
-bool ReadSwitch(const char* key) { return platform::Services::Store().GetInt(key, 0) == 0; }
+bool ReadSwitch(const char* key) {
+    return state::StoredNumbers::Read(platform::Services::Store(), key, 0) == 0;
+}
 
 void Toggle(bool& value, const char* key, engine::Event<bool>& event) {
     value = !value;

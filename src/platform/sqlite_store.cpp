@@ -1,17 +1,16 @@
 #include "platform/sqlite_store.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log.hpp"
+#include "platform/safe_files.hpp"
+#include "platform/sqlite_reading.hpp"
 
 namespace platform {
 namespace {
@@ -23,7 +22,7 @@ constexpr int kBusyTimeoutMs = 100;
 
 // Files SQLite keeps beside the store; stale ones must follow a moved-aside file, or a fresh
 // store would replay them.
-constexpr std::array<const char*, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
+const std::vector<std::string> kSideSuffixes = {"-wal", "-shm", "-journal"};
 
 bool PathExists(const std::string& path) {
     std::error_code ec;
@@ -43,51 +42,6 @@ bool FileMayBeHealthy(int code) {
         default:
             return false;
     }
-}
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// A name beside the store that neither the file nor its side files would overwrite.
-std::string AsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + Timestamp();
-    for (int n = 1;; ++n) {
-        std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = PathExists(candidate);
-        for (const char* suffix : kSideSuffixes) taken = taken || PathExists(candidate + suffix);
-        if (!taken) return candidate;
-    }
-}
-
-// The main file must move or nothing does; side files follow it on a best-effort basis.
-bool MoveAside(const std::string& path, const std::string& aside, std::string& error) {
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    for (const char* suffix : kSideSuffixes) {
-        if (PathExists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
-    }
-    return true;
-}
-
-// SQLite only reads the header when first asked for data, and by then it has already
-// reinitialised a stale -shm beside the file; checking the magic ourselves leaves garbage untouched.
-bool HasDatabaseHeader(const std::string& path) {
-    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating NUL: 16 bytes
-    std::ifstream in(path, std::ios::binary);
-    char header[sizeof kMagic] = {};
-    in.read(header, sizeof header);
-    if (in.gcount() == 0) return true;  // an empty file is a valid, empty database
-    return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
 }
 
 // Runs one statement to completion; `firstValue` receives the first row's first column.
@@ -141,16 +95,38 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         notSaved_ = path_ + " cannot be created (" + failure->reason + ")";
         return;
     }
-    if (FileMayBeHealthy(failure->code)) {
-        engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
-                           "); leaving it untouched and keeping settings in memory only");
-        notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
-        return;
+    // A file that cannot be written may still hold sound progress: play on from it in memory.
+    const bool mayBeHealthy = FileMayBeHealthy(failure->code);
+    if (mayBeHealthy) {
+        InMemoryStore loaded;
+        std::map<std::string, std::string> unreadable;
+        std::string readError;
+        bool damaged = false;
+        if (ReadSnapshot(path_, loaded, unreadable, readError, &damaged)) {
+            cache_ = std::move(loaded);
+            unreadable_ = std::move(unreadable);
+            engine::Log::Error("Cannot write settings store " + path_ + " (" + failure->reason +
+                               "); playing on from its progress, kept in memory only");
+            notSaved_ = path_ + " cannot be written (" + failure->reason + ")";
+            return;
+        }
+        // A damaged file that merely cannot be written goes aside like any other, if its folder
+        // lets it; one that another process holds is never moved.
+        const std::string parent = fs::path(path_).parent_path().string();
+        const bool movable = (failure->code & 0xff) == SQLITE_READONLY &&
+                             ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
+        if (!damaged || !movable) {
+            engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
+                               "); leaving it untouched and keeping settings in memory only");
+            notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
+            return;
+        }
+        failure->reason = readError;
     }
 
-    const std::string aside = AsideName(path_);
+    const std::string aside = AsideName(path_, kSideSuffixes);
     std::string moveError;
-    if (!MoveAside(path_, aside, moveError)) {
+    if (!MoveAside(path_, aside, moveError, kSideSuffixes)) {
         engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
                            ") and could not be moved to " + aside + " (" + moveError +
                            "); keeping settings in memory only");
@@ -184,6 +160,12 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
     if (fs::exists(status) && !HasDatabaseHeader(path_)) {
         return OpenFailure{SQLITE_NOTADB, "not a database file"};
     }
+    // SQLite would open such a file read-only without a word, and leave side files beside it.
+    const fs::path folder = fs::path(path_).parent_path();
+    if (fs::exists(status) && ::access(path_.c_str(), W_OK) != 0)
+        return OpenFailure{SQLITE_READONLY, "the file is read-only"};
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0)
+        return OpenFailure{SQLITE_READONLY, "the folder is read-only"};
 
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return FailOpen(rc);
@@ -199,6 +181,11 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
     if (check != "ok") {
         Close();
         return OpenFailure{SQLITE_CORRUPT, "integrity check: " + check};
+    }
+    // Before anything writes to the file, so a file set aside for its shape keeps every byte.
+    if (std::optional<std::string> shape = WrongShape(db_)) {
+        Close();
+        return OpenFailure{SQLITE_SCHEMA, *shape};
     }
     // SQLite quietly opens a write-protected file read-only; the first commit would fail late.
     if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -237,36 +224,14 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
         return FailOpen(rc);
     }
     InMemoryStore loaded;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        if (!key) continue;
-        std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        // Anything this game could not have written (wide ints, reals, blobs) reads as absent
-        // and stays in the file untouched.
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 number = sqlite3_column_int64(select, 1);
-                if (number >= std::numeric_limits<std::int32_t>::min() &&
-                    number <= std::numeric_limits<std::int32_t>::max()) {
-                    loaded.SetInt(keyText, static_cast<std::int32_t>(number));
-                }
-                break;
-            }
-            case SQLITE_TEXT: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-                loaded.SetString(
-                    keyText, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    std::map<std::string, std::string> unreadable;
+    rc = LoadRows(select, loaded, unreadable);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return FailOpen(rc);
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     cache_ = std::move(loaded);
+    unreadable_ = std::move(unreadable);
     return std::nullopt;
 }
 
@@ -297,11 +262,14 @@ void SqliteStore::SetInt(const std::string& key, std::int32_t value) { Write(key
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
-bool SqliteStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
+bool SqliteStore::HasKey(const std::string& key) const {
+    return cache_.HasKey(key) || unreadable_.contains(key);
+}
 
 void SqliteStore::DeleteKey(const std::string& key) {
-    if (!cache_.HasKey(key)) return;
+    if (!HasKey(key)) return;
     cache_.DeleteKey(key);
+    unreadable_.erase(key);
     pending_[key] = std::nullopt;
 }
 
@@ -310,6 +278,7 @@ std::vector<SettingsStore::Entry> SqliteStore::Entries() const { return cache_.E
 void SqliteStore::Write(const std::string& key, Value value) {
     // Games tend to re-store the same value every frame; that must not cost a transaction.
     if (const Value* current = cache_.Find(key); current && *current == value) return;
+    unreadable_.erase(key);
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         cache_.SetInt(key, *number);
     } else {

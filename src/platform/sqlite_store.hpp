@@ -71,6 +71,9 @@ private:
     std::string notSaved_;
     std::string setAsideAs_;
     InMemoryStore cache_;
+    // Keys whose stored value is of a kind the game cannot hold, with what it is: present, but
+    // every read gives the reader's default.
+    std::map<std::string, std::string> unreadable_;
     // Writes since the last successful commit, last one per key; nullopt marks a delete.
     std::map<std::string, std::optional<Value>> pending_;
     // Set while commits keep failing, so a stuck disk logs one line rather than one per frame.

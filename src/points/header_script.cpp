@@ -11,6 +11,7 @@
 #include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -28,9 +29,9 @@ void HeaderScript::OnStart() {
     if (levelNumberText) {
         GameplayController* game = GameplayController::instance.Get();
         int level = game ? game->currentLevel : 0;
-        levelNumberText->text =
-            std::to_string(level) + " / " +
-            std::to_string(platform::Services::Store().GetInt(GameState::kNumberOfLevels, 0));
+        levelNumberText->text = std::to_string(level) + " / " +
+                                std::to_string(state::StoredNumbers::Read(platform::Services::Store(),
+                                                                          GameState::kNumberOfLevels, 0));
     }
 }
 

@@ -13,6 +13,11 @@ namespace corvain {
 // once; while none is stored it is the last one known (3 to begin with). Every earn and spend is
 // applied one second of real time after it is asked for and stored, clamped at 0, even when the
 // screen that asked is gone by then. Lives for the whole run.
+//
+// A change waiting for its second is stored as a pending record with the frame that asked for
+// it, and removed with the frame that applies it; records a stopped process left behind are
+// applied at once when the ledger starts. So a change counts exactly once, whenever the
+// process ends.
 class PointsLedger : public engine::Component {
 public:
     static engine::Slot<PointsLedger> Instance;
@@ -33,10 +38,13 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Sequence Apply(int pointsChange, Operation operation);
+    engine::Sequence Apply(int id, int pointsChange, Operation operation);
     static void ApplyNow(int pointsChange, Operation operation);
+    // Applies, in request order, the changes a process that stopped early left pending.
+    void ApplyLeftovers();
 
     int balance_ = 0;
+    int nextId_ = 1;
 };
 
 }  // namespace corvain

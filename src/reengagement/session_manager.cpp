@@ -4,6 +4,7 @@
 #include "engine/registration.hpp"
 #include "platform/services.hpp"
 #include "reengagement/date_time_text.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
@@ -61,7 +62,7 @@ void SessionManager::OnQuit() { Services::Store().SetString(kLastAccessedDate, N
 void SessionManager::CheckForSessionStatus() {
     platform::SettingsStore& store = Services::Store();
     sessionCount = 1;
-    if (store.HasKey(kSessionCount)) sessionCount = store.GetInt(kSessionCount, 1);
+    if (store.HasKey(kSessionCount)) sessionCount = state::StoredNumbers::Read(store, kSessionCount, 1);
     sessionCount = sessionCount + 1;
     store.SetInt(kSessionCount, sessionCount);
     store.DeleteKey(kLastPauseTime);
@@ -69,7 +70,7 @@ void SessionManager::CheckForSessionStatus() {
     const platform::Ticks now = Services::Clock().NowUtc();
     const platform::LocalDateTime local = platform::LocalClock::ToLocal(now);
     const std::string dayKey = SessionOfDayKey(local.year, local.dayOfYear);
-    sessionOfDay = store.GetInt(dayKey, 0) + 1;
+    sessionOfDay = state::StoredNumbers::Read(store, dayKey, 0) + 1;
     store.SetInt(dayKey, sessionOfDay);
 
     platform::Ticks lastAccessed = now;

@@ -19,6 +19,10 @@ struct GameState {
 
     // Points.
     static constexpr const char* kPoints = "points";
+    // A change asked for and not yet applied (text "add N" or "remove N"), stored with the frame
+    // that asked for it so a crash inside its second cannot drop it. Numbered in request order.
+    static constexpr const char* kPendingPointsPrefix = "Pending points ";
+    static std::string PendingPoints(int id) { return kPendingPointsPrefix + std::to_string(id); }
 
     // One-off flags (integers).
     static constexpr const char* kInitialized = "Initialized";
@@ -40,8 +44,9 @@ struct GameState {
     static constexpr const char* kLastAccessedDate = "lastAccessedDate";  // string
     static constexpr const char* kLastPauseTime = "lastPauseTime";        // string
     static constexpr const char* kSessionCount = "sessionCount";
+    static constexpr const char* kSessionOfDayPrefix = "sessionOfDay_";
     static std::string SessionOfDay(int year, int dayOfYear) {
-        return "sessionOfDay_" + std::to_string(year) + "_" + std::to_string(dayOfYear);
+        return kSessionOfDayPrefix + std::to_string(year) + "_" + std::to_string(dayOfYear);
     }
     static constexpr const char* kMaxLevel = "maxLevel";  // read only
 

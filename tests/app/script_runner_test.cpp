@@ -1,8 +1,11 @@
 #include "app/script_runner.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -187,8 +190,76 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"press_after_a_page_turn", "wait 1.2\npress btnNext\npress btnNext", 3,
                 "btnNext appeared less than 0.15 s ago (0.000 s)"},
         Failure{"tap_too_soon", "wait 1\nframes 1\nwait 0.15\npress btn-English\nwait 0.5\npress btnNext\ntap 870 150", 7,
-                "btnNext under the tap appeared less than 0.15 s ago"}),
+                "btnNext under the tap appeared less than 0.15 s ago"},
+        // Times and counts are bounded, so no command waits for ever or silently not at all.
+        Failure{"wait_past_an_hour", "wait 3600.5", 1, "wait 3600.5 is too long: at most 3600 seconds"},
+        Failure{"wait_beyond_any_clock", "wait 1e308", 1, "too long"},
+        Failure{"wait_for_ages", "wait 1e17", 1, "too long"},
+        Failure{"frames_past_an_hour", "frames 216001", 1, "at most 216000 frames"},
+        Failure{"background_past_a_year", "background 1e10", 1, "too long"},
+        Failure{"clock_past_a_year", "clock advance 1e300", 1, "too long"},
+        Failure{"wait_forever", "wait inf", 1, "not a number of seconds"},
+        Failure{"wait_nan", "wait nan", 1, "not a number of seconds"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Runner, TheWholeScriptIsReadBeforeAnythingRuns) {
+    EXPECT_EQ(Run("set before int 1\nwait 1\njump 3\n"), 1);
+    EXPECT_NE(report.find("test.txt:3: jump 3"), std::string::npos) << report;
+    EXPECT_FALSE(store->HasKey("before"));
+    EXPECT_EQ(Run("# only words about the game\n\n"), 1);
+    EXPECT_NE(report.find("the script holds no command"), std::string::npos) << report;
+}
+
+TEST_F(Runner, AFailureQuotesAtMost200CharactersOfItsLine) {
+    const std::string name(20'000'000, 'x');
+    EXPECT_EQ(Run("press " + name), 1);
+    EXPECT_LT(report.size(), 1000u);
+    EXPECT_NE(report.find("press " + std::string(194, 'x') + "... (20000006 bytes)"), std::string::npos);
+    EXPECT_NE(report.find("no visible object named " + std::string(200, 'x') + "... (20000000 bytes)"),
+              std::string::npos);
+}
+
+struct ScriptFile {
+    const char* name;
+    std::function<std::string(const std::string& folder)> make;  // returns the path
+    const char* error;                                           // empty: it reads
+};
+
+TEST(ScriptFiles, OnlyAReadableRegularFileOfBoundedSizeIsAScript) {
+    const std::string folder = ::testing::TempDir() + "corvain-scripts-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const ScriptFile table[] = {
+        {"a script",
+         [](const std::string& f) {
+             std::ofstream(f + "/ok.txt") << "wait 1\n";
+             return f + "/ok.txt";
+         },
+         ""},
+        {"a folder", [](const std::string& f) { return f; }, "is not a regular file"},
+        {"a device that never ends", [](const std::string&) { return std::string("/dev/zero"); },
+         "is not a regular file"},
+        {"nothing there", [](const std::string& f) { return f + "/missing.txt"; }, "there is no script"},
+        {"too big",
+         [](const std::string& f) {
+             std::ofstream(f + "/big.txt") << "wait 1\n";
+             std::filesystem::resize_file(f + "/big.txt", ScriptRunner::kLongestScript + 1);
+             return f + "/big.txt";
+         },
+         "at most 16777216"},
+    };
+    for (const ScriptFile& row : table) {
+        std::string error;
+        auto text = ScriptRunner::ReadScript(row.make(folder), error);
+        if (*row.error) {
+            EXPECT_FALSE(text) << row.name;
+            EXPECT_NE(error.find(row.error), std::string::npos) << row.name << ": " << error;
+        } else {
+            ASSERT_TRUE(text) << row.name << ": " << error;
+            EXPECT_EQ(*text, "wait 1\n");
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
 
 struct Parsed {
     std::vector<const char*> args;

@@ -50,17 +50,23 @@ TEST_F(BootFlow, ALaterStartKeepsProgress) {
     EXPECT_EQ(world().ActiveSceneName(), "Episode7");
 }
 
-// The code default of 251 re-runs the fresh branch on every start until case 201's key exists.
-TEST_F(BootFlow, TheCodeDefaultStartReseedsWhileCase201HasNoKey) {
+// The code default of 251 seeds from 251 on a fresh store; case 201's key never exists then, yet
+// a later start keeps the progress, because any progress key means the store is not fresh.
+TEST_F(BootFlow, TheCodeDefaultStartSeedsOnceThoughCase201HasNoKey) {
     EXPECT_EQ(BootstrapController{}.startLevel, 251);
     world().RegisterScene(
         "Boot251", [](engine::World& w) { w.CreateObject("boot")->AddComponent<BootstrapController>(); });
-    store->SetInt("Current Level", 260);
     world().LoadSceneNow("Boot251");
     EXPECT_EQ(store->GetInt("Current Level"), 251);
     EXPECT_EQ(store->GetInt("Episode 251 unlock"), 1);
     EXPECT_EQ(store->GetInt("Episode 250 unlock", -1), -1);
     EXPECT_FALSE(store->HasKey("Episode 201 unlock"));
+
+    store->SetInt("Current Level", 260);
+    store->SetInt("Episode 255 unlock", 1);
+    world().LoadSceneNow("Boot251");
+    EXPECT_EQ(store->GetInt("Current Level"), 260);
+    EXPECT_EQ(store->GetInt("Episode 255 unlock"), 1);
 }
 
 struct BootCase {

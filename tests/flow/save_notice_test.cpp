@@ -57,18 +57,18 @@ TEST_P(SaveNoticeShown, OnTheFirstScreenAboveEveryScreenUntilClosed) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveNoticeShown,
     ::testing::Values(Folder{"a_healthy_folder",
-                             [](const store_test::TempFolder& folder) { return folder / "data"; }, ""},
+                             [](const store_test::TempFolder& tmp) { return tmp / "data"; }, ""},
                       Folder{"a_damaged_file",
-                             [](const store_test::TempFolder& folder) {
-                                 std::filesystem::create_directories(folder / "data");
-                                 store_test::WriteFile(folder / "data/prefs.sqlite3", std::string(4096, 'x'));
-                                 return folder / "data";
+                             [](const store_test::TempFolder& tmp) {
+                                 std::filesystem::create_directories(tmp / "data");
+                                 store_test::WriteFile(tmp / "data/prefs.sqlite3", std::string(4096, 'x'));
+                                 return tmp / "data";
                              },
                              "Saved progress was damaged and has been set aside as "},
                       Folder{"a_folder_that_cannot_be_made",
-                             [](const store_test::TempFolder& folder) {
-                                 store_test::WriteFile(folder / "plain-file", "not a folder");
-                                 return folder / "plain-file/data";
+                             [](const store_test::TempFolder& tmp) {
+                                 store_test::WriteFile(tmp / "plain-file", "not a folder");
+                                 return tmp / "plain-file/data";
                              },
                              "Progress can't be saved on this device: the folder "}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -86,35 +86,67 @@ TEST_P(SqliteStoreRecovery, MovesTheFileAsideAndStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unusable, SqliteStoreRecovery,
-    ::testing::Values(UnusableFile{"GarbageText",
-                                   [](const std::string& path) {
-                                       std::string text;
-                                       for (int i = 0; i < 300; ++i)
-                                           text += "Current Level = 3; this is no database\n";
-                                       WriteFile(path, text);
-                                   },
-                                   ""},
-                      UnusableFile{"HeaderThenJunk",
-                                   [](const std::string& path) {
-                                       WriteFile(path, std::string("SQLite format 3\0", 16) +
-                                                           std::string(8192, '\x5a'));
-                                   },
-                                   ""},
-                      UnusableFile{"DamagedPages",
-                                   [](const std::string& path) {
-                                       WriteRealStore(path, 200);
-                                       std::string bytes = ReadFile(path);
-                                       for (std::size_t i = 4096; i < 3 * 4096 && i < bytes.size(); ++i)
-                                           bytes[i] = '\xab';
-                                       WriteFile(path, bytes);
-                                   },
-                                   ""},
-                      UnusableFile{"Directory",
-                                   [](const std::string& path) {
-                                       fs::create_directory(path);
-                                       WriteFile(path + "/note.txt", "something the player put here");
-                                   },
-                                   "/note.txt"}),
+    ::testing::Values(
+        UnusableFile{"GarbageText",
+                     [](const std::string& path) {
+                         std::string text;
+                         for (int i = 0; i < 300; ++i) text += "Current Level = 3; this is no database\n";
+                         WriteFile(path, text);
+                     },
+                     ""},
+        UnusableFile{"HeaderThenJunk",
+                     [](const std::string& path) {
+                         WriteFile(path, std::string("SQLite format 3\0", 16) + std::string(8192, '\x5a'));
+                     },
+                     ""},
+        UnusableFile{"DamagedPages",
+                     [](const std::string& path) {
+                         WriteRealStore(path, 200);
+                         std::string bytes = ReadFile(path);
+                         for (std::size_t i = 4096; i < 3 * 4096 && i < bytes.size(); ++i) bytes[i] = '\xab';
+                         WriteFile(path, bytes);
+                     },
+                     ""},
+        // A table of the wrong shape is set aside before anything writes to it.
+        UnusableFile{"WrongColumns",
+                     [](const std::string& path) {
+                         RawDb(path).Exec(
+                             "CREATE TABLE prefs(name, data); INSERT INTO prefs "
+                             "VALUES('Current Level', 3)");
+                     },
+                     ""},
+        UnusableFile{"AView",
+                     [](const std::string& path) {
+                         RawDb(path).Exec(
+                             "CREATE TABLE t(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                             "CREATE VIEW prefs AS SELECT * FROM t");
+                     },
+                     ""},
+        UnusableFile{"StrictIntegerTable",
+                     [](const std::string& path) {
+                         RawDb(path).Exec(
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT "
+                             "NULL) STRICT; INSERT INTO prefs VALUES('points', 4)");
+                     },
+                     ""},
+        UnusableFile{"TypedValueColumn",
+                     [](const std::string& path) {
+                         RawDb(path).Exec(
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT "
+                             "NULL)");
+                     },
+                     ""},
+        UnusableFile{"KeyWithoutPrimaryKey",
+                     [](const std::string& path) {
+                         RawDb(path).Exec("CREATE TABLE prefs(key TEXT NOT NULL, value NOT NULL)");
+                     },
+                     ""},
+        UnusableFile{"Directory",
+                     [](const std::string& path) {
+                         fs::create_directory(path);
+                         WriteFile(path + "/note.txt", "something the player put here");
+                     },
+                     "/note.txt"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SqliteStoreRecoverySideFiles, StaleSideFilesFollowTheMovedFile) {

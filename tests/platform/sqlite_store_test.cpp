@@ -150,34 +150,39 @@ TEST_F(SqliteStoreFile, ACrashLosesOnlyTheUncommittedWrites) {
     EXPECT_FALSE(s.HasKey("unsaved"));
 }
 
-TEST_F(SqliteStoreFile, ValuesThisGameCannotHoldReadAsAbsentAndStayInTheFile) {
+// A value the game could not have written keeps its key present, reads as the number it
+// plainly holds or as the reader's default, is logged once, and stays in the file until the game
+// writes or deletes that key.
+TEST_F(SqliteStoreFile, ValuesOfOtherKindsKeepTheirKeysAndStayInTheFile) {
     {
         RawDb raw(DbPath());
         raw.Exec(
             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
             "INSERT INTO prefs VALUES('wide', 4294967296), ('low', -2147483649), ('real', 1.5),"
-            "('blob', x'00ff'), ('fits', -2147483648)");
+            "('blob', x'00ff'), ('fits', -2147483648), ('whole real', 1.0), ('huge real', 1e300),"
+            "('replaced', 2.5), ('gone', x'01')");
     }
     {
         SqliteStore s(folder_.Path());
-        for (const char* key : {"wide", "low", "real", "blob"}) {
-            EXPECT_FALSE(s.HasKey(key)) << key;
+        for (const char* key : {"wide", "low", "real", "blob", "huge real"}) {
+            EXPECT_TRUE(s.HasKey(key)) << key;
             EXPECT_EQ(s.GetInt(key, 7), 7) << key;
             EXPECT_EQ(s.GetString(key, "d"), "d") << key;
         }
+        EXPECT_EQ(s.GetInt("whole real", 7), 1);
         EXPECT_EQ(s.GetInt("fits"), std::numeric_limits<std::int32_t>::min());
-        EXPECT_EQ(s.Entries().size(), 1u);
+        EXPECT_EQ(errors_.Errors().size(), 8u) << "one line for each key that holds another kind";
         s.SetInt("other", 1);
-        s.DeleteKey("wide");  // the game cannot see it, so it cannot remove it either
+        s.SetInt("replaced", 3);
+        s.DeleteKey("gone");
         s.Commit();
     }
     RawDb raw(DbPath());
-    EXPECT_EQ(
-        raw.Rows("SELECT key, typeof(value), value FROM prefs WHERE key IN ('wide', 'low', 'real') "
-                 "ORDER BY key"),
-        (std::vector<std::string>{"low|integer|-2147483649", "real|real|1.5", "wide|integer|4294967296"}));
+    EXPECT_EQ(raw.Rows("SELECT key, typeof(value), value FROM prefs WHERE key IN ('wide', 'low', 'real', "
+                       "'whole real', 'replaced', 'gone') ORDER BY key"),
+              (std::vector<std::string>{"low|integer|-2147483649", "real|real|1.5", "replaced|integer|3",
+                                        "whole real|real|1.0", "wide|integer|4294967296"}));
     EXPECT_EQ(raw.One("SELECT hex(value) FROM prefs WHERE key = 'blob'"), "00FF");
-    EXPECT_TRUE(errors_.Errors().empty());
 }
 
 TEST_F(SqliteStoreFile, AnUnusableFolderLeavesAWorkingInMemoryStore) {

@@ -1,13 +1,17 @@
 #pragma once
+#include <grp.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +71,31 @@ inline std::vector<std::string> NamesStartingWith(const std::string& folder, con
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Every file below `folder` with its bytes, to show a step left the folder as it was.
+inline std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path().string()) : "<folder>";
+    return files;
+}
+
+// For a child process: gives up root's rights, under which permissions do not count, so a test
+// of a write-protected file means the same for root as for a player. False if that failed.
+inline bool DropRootRights() {
+    if (geteuid() != 0) return true;
+    constexpr gid_t kNobody = 65534;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// Lets anyone reach `folder` and what is in it (so a child without root's rights can).
+inline void OpenToEveryone(const std::string& folder) {
+    namespace fs = std::filesystem;
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry.path(),
+                        entry.is_directory() ? fs::perms::all : fs::perms::all & ~fs::perms::others_exec);
 }
 
 // Error lines logged since construction.

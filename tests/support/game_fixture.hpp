@@ -125,9 +125,12 @@ protected:
     // Serves assets from a fresh folder holding only the files a test writes, for cases the
     // shipped content does not have.
     void UseAssetFolder() {
+        // A parameterised test's name holds a '/', which would nest the folder and leave its parent.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
         assetDir = std::filesystem::temp_directory_path() /
-                   ("corvain-assets-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("corvain-assets-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(assetDir / "cases");
         engine::Resources::SetRoot(assetDir.string());
     }

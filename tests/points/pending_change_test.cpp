@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/game.hpp"
+#include "app/script_runner.hpp"
+#include "engine/resources.hpp"
+#include "engine/static_state.hpp"
+#include "engine/ui.hpp"
+#include "platform/sqlite_store.hpp"
+#include "platform/store_test_support.hpp"
+#include "points/points_ledger.hpp"
+#include "support/game_fixture.hpp"
+#include "support/game_on_file.hpp"
+
+namespace corvain::testing {
+namespace {
+
+void Seed(const std::string& folder, int points) {
+    OnFile run(folder);
+    run.Store().SetInt("points", points);
+    run.game->Quit();
+}
+
+struct Ending {
+    const char* name;
+    int framesAfterReveal;
+    bool killed;  // else it quits
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class RevealThenStop : public ::testing::TestWithParam<Ending> {
+protected:
+    store_test::TempFolder folder_;
+};
+
+// However the run ends after a reveal, the next start holds the reveal and exactly one point less.
+TEST_P(RevealThenStop, TheNextStartHasChargedTheRevealExactlyOnce) {
+    const Ending& e = GetParam();
+    Seed(folder_.Path(), 5);
+    const std::string path = folder_.Path();
+    auto play = [&] {
+        OnFile run(path);
+        run.Reveal();
+        run.Frames(e.framesAfterReveal);
+        if (e.killed) std::_Exit(0);  // no quit hooks, no last commit: as kill -9 after a frame
+        run.game->Quit();
+    };
+    if (e.killed) {
+        EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
+    } else {
+        play();
+    }
+
+    OnFile next(path);
+    EXPECT_EQ(next.Store().GetInt("Episode 201 result", -1), 0) << "the reveal was kept";
+    EXPECT_EQ(next.Store().GetInt("points"), 4);
+    EXPECT_EQ(next.PendingRecords(), 0);
+    next.Frames(120);
+    EXPECT_EQ(next.Store().GetInt("points"), 4) << "and not charged a second time";
+    next.game->Quit();
+    next.game.reset();
+    OnFile third(path);
+    EXPECT_EQ(third.Store().GetInt("points"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RevealThenStop,
+    ::testing::Values(Ending{"quit_at_once", 0, false}, Ending{"killed_at_once", 0, true},
+                      Ending{"killed_mid_second", 30, true}, Ending{"killed_a_frame_early", 59, true},
+                      Ending{"killed_as_it_applies", 60, true}, Ending{"killed_after_it_applied", 61, true},
+                      Ending{"quit_after_it_applied", 90, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+using LeftoverChanges = GameFixture;
+
+TEST_F(LeftoverChanges, ApplyInRequestOrderAtStartAndUnreadableOnesAreDropped) {
+    store->SetInt("points", 1);
+    store->SetString("Pending points 10", "add 2");
+    store->SetString("Pending points 2", "remove 3");  // before 10: 1 - 3 stops at 0, then + 2
+    store->SetString("Pending points 3", "steal 5");
+    store->SetString("Pending points of another kind", "add 100");
+    Boot();
+    EXPECT_EQ(store->GetInt("points"), 2);
+    EXPECT_FALSE(store->HasKey("Pending points 10"));
+    EXPECT_FALSE(store->HasKey("Pending points 2"));
+    EXPECT_FALSE(store->HasKey("Pending points 3"));
+    EXPECT_TRUE(store->HasKey("Pending points of another kind")) << "not a record of the ledger";
+    EXPECT_EQ(CountLogged("dropping the unreadable pending change \"Pending points 3\""), 1);
+    Seconds(2);
+    EXPECT_EQ(store->GetInt("points"), 2);
+}
+
+TEST_F(LeftoverChanges, ANewRequestAfterLeftoversTakesAFreshNumber) {
+    store->SetInt("points", 3);
+    store->SetString("Pending points 7", "add 1");
+    Boot();
+    EXPECT_EQ(store->GetInt("points"), 4);
+    OpenCase(201);
+    PointsLedger::Request(2, PointsLedger::Operation::Add);
+    EXPECT_EQ(store->GetString("Pending points 8"), "add 2");
+    Seconds(1);
+    EXPECT_EQ(store->GetInt("points"), 6);
+    EXPECT_FALSE(store->HasKey("Pending points 8"));
+
+    store->SetInt("points", 2147483647);
+    PointsLedger::Request(5, PointsLedger::Operation::Add);
+    Seconds(1);
+    EXPECT_EQ(store->GetInt("points"), 2147483647) << "a reward cannot wrap the balance round";
+}
+
+}  // namespace
+}  // namespace corvain::testing
