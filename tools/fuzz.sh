@@ -20,14 +20,16 @@ done
 
 # The game's own packages come with ./corvain (run ./corvain build once first).
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVAIN_FUZZ=ON >/dev/null
-cmake --build "$BUILD" --parallel --target corvain corvain_fuzz_case_file corvain_fuzz_script corvain_fuzz_store
+cmake --build "$BUILD" --parallel --target corvain corvain_fuzz_case_file corvain_fuzz_script corvain_fuzz_store \
+  corvain_fuzz_krutidev
 
 seeds="$BUILD/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/case_file" "$seeds/script" "$seeds/store" "$BUILD/corpus"
+mkdir -p "$seeds/case_file" "$seeds/script" "$seeds/store" "$seeds/krutidev" "$BUILD/corpus"
 cp assets/cases/*.xml "$seeds/case_file/"
 cp tests/scripts/*.txt tests/window-scripts/*.txt tools/*.txt "$seeds/script/"
 cp fuzz/store-seeds/* "$seeds/store/"
+cp fuzz/krutidev-seeds/* "$seeds/krutidev/"
 # The stores the shipped scripts leave behind, as dumps (the store target's input form).
 for script in tests/scripts/*.txt; do
   name=$(basename "$script" .txt)
@@ -38,7 +40,7 @@ for script in tests/scripts/*.txt; do
 done
 
 status=0
-for target in case_file script store; do
+for target in case_file script store krutidev; do
   mkdir -p "$BUILD/corpus/$target"
   echo "fuzz: $target for ${EACH}s"
   # The store target works on real files: keep its temporary ones in memory where there is room.
