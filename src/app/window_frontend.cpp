@@ -67,6 +67,8 @@ bool WindowFrontend::PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, st
     return true;
 }
 
+engine::sdl::Backend& WindowFrontend::Backend() { return *impl_->backend; }
+
 void WindowFrontend::RunUntilClosed() {
     engine::World& world = impl_->game.World();
     constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window, a breakpoint) is one long frame

@@ -5,6 +5,10 @@
 #include "app/frontend.hpp"
 #include "app/options.hpp"
 
+namespace engine::sdl {
+class Backend;
+}
+
 namespace corvain {
 
 // The game in an SDL2 window: drawing, sound, mouse, touch and keys.
@@ -18,6 +22,8 @@ public:
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // Frames at the display rate until the window closes or the game quits.
     void RunUntilClosed();
+    // For benchmarks that watch the renderer's caches.
+    engine::sdl::Backend& Backend();
 
 private:
     struct Impl;

@@ -1,0 +1,208 @@
+// The goals of the game's performance, each measured against a baseline in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "goals.hpp"
+#include "platform/sqlite_store.hpp"
+#include "xml_rewrite_store.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "corvain-goal-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs a program to its end with the offscreen video and dummy sound drivers; returns its
+// wall time in milliseconds (negative when it failed) and what it printed.
+double RunProgram(const std::vector<std::string>& args, std::string* output = nullptr) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("SDL_")) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    auto start = Clock::now();
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; rc == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (output) *output = text;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// "name value" lines of the probe, into the run's figures.
+void TakeFigures(const std::string& text, const std::string& prefix, std::map<std::string, double>& into) {
+    std::istringstream in(text);
+    std::string name;
+    double value = 0;
+    while (in >> name >> value) into[prefix + name] = value;
+}
+
+// Five writes into a store of 1,000 keys, then the frame's commit, against a store that
+// rewrites its whole XML file (synced, then renamed over the old one) for the same writes.
+void BM_GoalFrameCommit(benchmark::State& state) {
+    ScratchFolder folder;
+    platform::SqliteStore sqlite(folder.Path());
+    bench::XmlRewriteStore xml(folder.Path() + "/prefs.xml");
+    for (int i = 0; i < 1000; ++i) {
+        std::string key = "Episode " + std::to_string(i) + " unlock";
+        sqlite.SetInt(key, i);
+        xml.Values().SetInt(key, i);
+        if (i % 4 == 0) {
+            sqlite.SetString("Clue " + std::to_string(i), "the torn ticket stub from the harbour");
+            xml.Values().SetString("Clue " + std::to_string(i), "the torn ticket stub from the harbour");
+        }
+    }
+    sqlite.Commit();
+    xml.Commit();
+    int frame = 0;
+    auto writes = [&frame](platform::SettingsStore& store) {
+        ++frame;
+        for (int j = 0; j < 5; ++j)
+            store.SetInt("Episode " + std::to_string((frame * 5 + j) % 1000) + " unlock", frame);
+    };
+    using Commit = std::function<void()>;
+    const std::pair<const char*, Commit> kinds[] = {
+        {"commit_frame_us",
+         [&] {
+             writes(sqlite);
+             sqlite.Commit();
+         }},
+        {"commit_xml_rewrite_us",
+         [&] {
+             writes(xml.Values());
+             xml.Commit();
+         }},
+    };
+    std::map<std::string, std::vector<double>> rounds;
+    for (auto _ : state) {
+        for (int round = 0; round < 9; ++round) {
+            for (const auto& [name, commit] : kinds) {
+                constexpr int kCommits = 40;
+                auto start = Clock::now();
+                for (int i = 0; i < kCommits; ++i) commit();
+                rounds[name].push_back(
+                    std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kCommits);
+            }
+        }
+    }
+    auto& figures = bench::Figures();
+    for (auto& [name, values] : rounds) {
+        figures[name] = Median(values);
+        state.counters[name] = Median(values);
+    }
+}
+BENCHMARK(BM_GoalFrameCommit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From starting the process to its end after one presented frame, against a bare SDL program
+// that opens the same window and presents once; the two alternate, so noise hits both alike.
+void BM_GoalStartUp(benchmark::State& state) {
+    ScratchFolder data;
+    const std::vector<std::string> game{CORVAIN_EXE, "--frames", "1", "--data-dir", data.Path()};
+    const std::vector<std::string> bare{CORVAIN_BARE_WINDOW_EXE};
+    RunProgram(game);  // the data folder and store exist from here on, as for a returning player
+    RunProgram(bare);
+    std::vector<double> gameMs, bareMs;
+    for (auto _ : state) {
+        for (int i = 0; i < 15; ++i) {
+            bareMs.push_back(RunProgram(bare));
+            gameMs.push_back(RunProgram(game));
+        }
+    }
+    if (std::min(*std::min_element(gameMs.begin(), gameMs.end()),
+                 *std::min_element(bareMs.begin(), bareMs.end())) < 0)
+        return state.SkipWithError("a start failed");
+    auto& figures = bench::Figures();
+    figures["start_game_ms"] = state.counters["game_ms"] = Median(gameMs);
+    figures["start_bare_ms"] = state.counters["bare_ms"] = Median(bareMs);
+}
+BENCHMARK(BM_GoalStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Frame times of the case screen over a scripted play in the window; the median of three runs.
+void BM_GoalCaseScreenFrames(benchmark::State& state) {
+    std::map<std::string, std::vector<double>> runs;
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            std::string out;
+            if (RunProgram({CORVAIN_PROBE_EXE, "frames", CORVAIN_BENCH_DIR "/case_screen_play.txt"}, &out) <
+                0)
+                return state.SkipWithError("the scripted play failed");
+            std::map<std::string, double> one;
+            TakeFigures(out, "", one);
+            for (auto& [name, value] : one) runs[name].push_back(value);
+        }
+    }
+    auto& figures = bench::Figures();
+    for (auto& [name, values] : runs) figures["frame_" + name] = state.counters[name] = Median(values);
+}
+BENCHMARK(BM_GoalCaseScreenFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the game in the window after 5 and after 200 distinct cases.
+void BM_GoalMemoryOverCases(benchmark::State& state) {
+    std::string out;
+    for (auto _ : state)
+        if (RunProgram({CORVAIN_PROBE_EXE, "memory", "200"}, &out) < 0)
+            return state.SkipWithError("the play failed");
+    std::map<std::string, double> one;
+    TakeFigures(out, "", one);
+    auto& figures = bench::Figures();
+    for (auto& [name, value] : one) figures[name] = state.counters[name] = value;
+}
+BENCHMARK(BM_GoalMemoryOverCases)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
