@@ -123,6 +123,11 @@ void BM_GoalFrameCommit(benchmark::State& state) {
              writes(sqlite);
              sqlite.Commit();
          }},
+        {"commit_durable_us",
+         [&] {
+             writes(sqlite);
+             sqlite.CommitDurably();
+         }},
         {"commit_xml_rewrite_us",
          [&] {
              writes(xml.Values());

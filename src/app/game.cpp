@@ -13,8 +13,8 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store)
     platform::Services::SetLocalisation(&localisation_);
     scenes::RegisterAll(world_);
     world_.onFrameEnd.Add(this, [this] { store_->Commit(); });
-    world_.onBackground.Add(this, [this] { store_->Commit(); });
-    world_.onQuit.Add(this, [this] { store_->Commit(); });
+    world_.onBackground.Add(this, [this] { store_->CommitDurably(); });
+    world_.onQuit.Add(this, [this] { store_->CommitDurably(); });
 }
 
 Game::~Game() {
