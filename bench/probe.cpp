@@ -2,6 +2,7 @@
 // lines, for the benchmarks that must not share a process with others:
 //   corvain_bench_probe frames SCRIPT   per-frame times of the case screen over a scripted play
 //   corvain_bench_probe memory N        resident memory after 5 and after N distinct cases
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -165,6 +166,14 @@ int Memory(int count) {
                 "press btnNext\nframes 2\n",
                 "case " + std::to_string(200 + k));
             if (k == 5) after5 = ResidentMegabytes();
+            if (std::getenv("CORVAIN_PROBE_TRACE") && k % 20 == 0) {
+                auto& r = session.window->Backend().Renderer();
+                struct mallinfo2 mi = mallinfo2();
+                std::fprintf(
+                    stderr, "case %d rss %.1f pictures %zu/%zu text %zu/%zu heap %zu mmap %zu free %zu\n", k,
+                    ResidentMegabytes(), r.Pictures().CachedPictures(), r.Pictures().CachedBytes(),
+                    r.Text().CachedTextures(), r.Text().CachedBytes(), mi.uordblks, mi.hblkhd, mi.fordblks);
+            }
         }
         afterAll = ResidentMegabytes();
     }

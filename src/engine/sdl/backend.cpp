@@ -112,7 +112,7 @@ void Backend::Render() {
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     SyncScreen();
-    renderer_->Draw(world_);
+    renderer_->DrawComplete(world_);
     return window_->ReadPixels(pixels, width, height);
 }
 

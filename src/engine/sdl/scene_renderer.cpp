@@ -72,8 +72,22 @@ void SceneRenderer::Draw(const World& world) {
     clip_ = {0, 0, -1, -1};
     for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (world.ActiveSceneName() != scene_) {
+        // The first frame of a screen has drawn all it needs: what it did not draw was the old one's.
+        scene_ = world.ActiveSceneName();
+        text_.DropUnused();
+        pictures_.DropUnused();
+    }
     text_.EndFrame();
+    pictures_.EndFrame();
     world_ = nullptr;
+}
+
+void SceneRenderer::DrawComplete(const World& world) {
+    Draw(world);
+    if (!pictures_.Pending()) return;
+    pictures_.FinishPending();
+    Draw(world);
 }
 
 void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& clip) {
@@ -119,10 +133,14 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Color c = Apply(image.color, tint.r, tint.g, tint.b, tint.a);
     if (c.a == 0 || box.w <= 0 || box.h <= 0) return;
     if (!image.picture.empty()) {
-        if (SDL_Texture* picture = pictures_.Get(image.picture, box.w, box.h)) {
-            SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(picture, c.a);
-            SDL_RenderCopy(renderer_, picture, nullptr, &box);
+        PictureCache::Picture picture = pictures_.Get(image.picture, box.w, box.h);
+        if (picture.texture) {
+            SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture.texture, c.a);
+            // Blending an opaque picture costs the software renderer a pass per pixel for nothing.
+            SDL_SetTextureBlendMode(picture.texture,
+                                    picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, picture.texture, nullptr, &box);
             return;
         }
     }
@@ -149,13 +167,15 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     request.boxHeight = box.h;
     request.color = c;
     request.align = label.align;
+    request.owner = &label;
     const TextImage* image = text_.Get(request);
     if (!image) return;
     SDL_Rect at{Place(box.x, box.w, image->width, TextColumn(label.align)),
                 Place(box.y, box.h, image->height, Row(label.align)), image->width, image->height};
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, c.a);
-    SDL_RenderCopy(renderer_, image->texture, nullptr, &at);
+    SDL_Rect text{0, 0, image->width, image->height};
+    SDL_RenderCopy(renderer_, image->texture, &text, &at);
 }
 
 // A toggle without its own "Checkmark" child gets a box at its left: filled when on.

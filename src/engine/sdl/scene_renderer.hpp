@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/text_cache.hpp"
@@ -23,6 +24,8 @@ public:
 
     // Draws one frame for the world's current screen size; the caller presents it.
     void Draw(const World& world);
+    // Draw(), with every picture in it decoded: what a screenshot should show.
+    void DrawComplete(const World& world);
 
     std::int64_t TextRenders() const { return text_.Renders(); }
     TextCache& Text() { return text_; }
@@ -53,6 +56,7 @@ private:
     const World* world_ = nullptr;
     const Selectable* pressed_ = nullptr;
     SDL_Rect clip_{};
+    std::string scene_;  // the screen drawn last
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine::sdl {
@@ -10,6 +11,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::int64_t kKeepFrames = 180;  // three seconds unused at 60 fps
+constexpr std::size_t kLongestMeasuredWord = 64;
 
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
@@ -23,16 +25,190 @@ struct Hasher {
     }
 };
 
-int Width(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
 std::size_t CodePointLength(std::string_view s, std::size_t i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
     return std::min(n, s.size() - i);
+}
+
+// Widths of runs of text in one font. A line's width is estimated from its words' widths,
+// which are measured once; only a line that comes close to the edge is measured whole, and the
+// margin grows with every word added since the last whole measurement (kerning and bearings).
+class Measure {
+public:
+    Measure(TTF_Font* font, std::unordered_map<std::string, int>* words)
+        : font_(font), words_(words), slack_(std::max(2, TTF_FontHeight(font) / 4)) {}
+
+    int Exact(std::string_view text) {
+        int w = 0, h = 0;
+        if (text.empty() || TTF_SizeUTF8(font_, std::string(text).c_str(), &w, &h) != 0) return 0;
+        return w;
+    }
+    int Word(std::string_view word) {
+        if (!words_ || word.size() > kLongestMeasuredWord) return Exact(word);
+        std::string key(word);
+        if (auto it = words_->find(key); it != words_->end()) return it->second;
+        if (words_->size() >= TextCache::kMaxMeasuredWords) words_->clear();
+        int w = Exact(word);
+        words_->emplace(std::move(key), w);
+        return w;
+    }
+    int Space() {
+        if (space_ >= 0) return space_;
+        // Words never hold a space, so the key is free for the width of one.
+        if (words_)
+            if (auto it = words_->find(" "); it != words_->end()) return space_ = it->second;
+        space_ = Exact("a a") - Exact("aa");
+        if (words_) words_->emplace(" ", space_);
+        return space_;
+    }
+    int Slack(int joins) const { return slack_ * (joins + 1); }
+    TTF_Font* Font() const { return font_; }
+
+private:
+    TTF_Font* font_;
+    std::unordered_map<std::string, int>* words_;
+    int slack_;
+    int space_ = -1;
+};
+
+// The longest run of `word` from code point `first` that fits `box` (at least one code point),
+// found by galloping from `guess` and then halving, so a long word costs O(n log box).
+std::size_t FittingRun(Measure& m, std::string_view word, const std::vector<std::size_t>& starts,
+                       std::size_t first, std::size_t guess, int box, int& width) {
+    const std::size_t count = starts.size() - 1;  // code points; starts has one past the end
+    auto widthOf = [&](std::size_t n) {
+        return m.Exact(word.substr(starts[first], starts[first + n] - starts[first]));
+    };
+    const std::size_t most = count - first;
+    std::size_t fit = 1;
+    width = widthOf(1);
+    if (most == 1) return 1;
+    // Gallop up from the guess until a run is too wide, then halve between the two.
+    std::size_t n = std::clamp<std::size_t>(guess, 2, most), over = 0;
+    while (true) {
+        int w = widthOf(n);
+        if (w > box) {
+            over = n;
+            break;
+        }
+        fit = n;
+        width = w;
+        if (n == most) return fit;
+        n = std::min(most, n * 2);
+    }
+    while (over - fit > 1) {
+        std::size_t mid = fit + (over - fit) / 2;
+        int w = widthOf(mid);
+        if (w <= box) {
+            fit = mid;
+            width = w;
+        } else {
+            over = mid;
+        }
+    }
+    return fit;
+}
+
+TextCache::Layout WrapWith(Measure& m, std::string_view text, int boxWidth) {
+    TextCache::Layout out;
+    out.lineSkip = TTF_FontLineSkip(m.Font());
+    auto push = [&](std::string line, int width) {
+        out.width = std::max(out.width, width);
+        out.lines.push_back(std::move(line));
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view paragraph = text.substr(start, end - start);
+        std::string line;
+        int lineWidth = 0, joins = 0;  // joins: words added since lineWidth was measured whole
+        std::size_t i = 0;
+        while (i < paragraph.size()) {
+            std::size_t space = std::min(paragraph.find(' ', i), paragraph.size());
+            std::string_view word = paragraph.substr(i, space - i);
+            i = space + 1;
+            int wordWidth = m.Word(word);
+            if (!line.empty()) {
+                int estimate = lineWidth + m.Space() + wordWidth;
+                int slack = m.Slack(joins);
+                std::optional<int> fits;
+                if (estimate + slack <= boxWidth) {
+                    fits = estimate;
+                    ++joins;
+                } else if (estimate - slack <= boxWidth) {
+                    std::string candidate = line + " " + std::string(word);
+                    if (int exact = m.Exact(candidate); exact <= boxWidth) fits = exact;
+                    joins = 0;
+                }
+                if (fits) {
+                    line += ' ';
+                    line += word;
+                    lineWidth = *fits;
+                    continue;
+                }
+                push(std::move(line), lineWidth);
+                line.clear();
+            }
+            joins = 0;
+            if (wordWidth <= boxWidth || word.empty()) {
+                line = std::string(word);
+                lineWidth = wordWidth;
+                continue;
+            }
+            // A word wider than the box is split between code points.
+            out.brokeWord = true;
+            std::vector<std::size_t> starts;
+            starts.reserve(word.size() + 1);
+            for (std::size_t k = 0; k < word.size(); k += CodePointLength(word, k)) starts.push_back(k);
+            starts.push_back(word.size());
+            std::size_t first = 0, guess = 8;
+            while (first < starts.size() - 1) {
+                int width = 0;
+                std::size_t run = FittingRun(m, word, starts, first, guess, boxWidth, width);
+                std::string piece(word.substr(starts[first], starts[first + run] - starts[first]));
+                first += run;
+                guess = run;
+                if (first == starts.size() - 1) {
+                    line = std::move(piece);  // the rest fits and may take more words
+                    lineWidth = width;
+                } else {
+                    push(std::move(piece), width);
+                }
+            }
+        }
+        push(std::move(line), lineWidth);
+        start = end + 1;
+    }
+    return out;
+}
+
+// How many lines the words take at `scale` times the size they were measured at, or nothing
+// when a word alone is wider than the box. Numbers only: the best-fit search runs on this.
+struct MeasuredText {
+    std::vector<std::vector<int>> paragraphs;  // word widths
+    int space = 0;
+    int lineSkip = 0;
+};
+
+std::optional<int> EstimatedHeight(const MeasuredText& t, double scale, int boxWidth) {
+    int lines = 0;
+    double space = t.space * scale;
+    for (const auto& words : t.paragraphs) {
+        double line = -1;
+        for (int w : words) {
+            double width = w * scale;
+            if (width > boxWidth) return std::nullopt;
+            if (line >= 0 && line + space + width <= boxWidth) {
+                line += space + width;
+            } else {
+                if (line >= 0) ++lines;
+                line = width;
+            }
+        }
+        ++lines;
+    }
+    return static_cast<int>(std::lround(lines * t.lineSkip * scale));
 }
 
 }  // namespace
@@ -58,48 +234,13 @@ TextCache::~TextCache() {
 }
 
 TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int boxWidth) {
-    Layout out;
-    out.lineSkip = TTF_FontLineSkip(font);
-    auto push = [&](std::string line) {
-        out.width = std::max(out.width, Width(font, line));
-        out.lines.push_back(std::move(line));
-    };
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view paragraph = text.substr(start, end - start);
-        std::string line;
-        std::size_t i = 0;
-        while (i < paragraph.size()) {
-            std::size_t space = std::min(paragraph.find(' ', i), paragraph.size());
-            std::string word(paragraph.substr(i, space - i));
-            i = space + 1;
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (Width(font, candidate) <= boxWidth) {
-                line = std::move(candidate);
-                continue;
-            }
-            if (!line.empty()) push(std::move(line));
-            line.clear();
-            // A word wider than the box is split between code points.
-            while (Width(font, word) > boxWidth) {
-                out.brokeWord = true;
-                std::size_t cut = 0;
-                while (cut < word.size()) {
-                    std::size_t next = cut + CodePointLength(word, cut);
-                    if (cut > 0 && Width(font, word.substr(0, next)) > boxWidth) break;
-                    cut = next;
-                }
-                if (cut >= word.size()) break;
-                push(word.substr(0, cut));
-                word.erase(0, cut);
-            }
-            line = std::move(word);
-        }
-        push(std::move(line));
-        start = end + 1;
-    }
-    return out;
+    Measure m(font, nullptr);
+    return WrapWith(m, text, boxWidth);
+}
+
+TextCache::Layout TextCache::WrapMeasured(TTF_Font* font, std::string_view text, int boxWidth) {
+    Measure m(font, &words_[font]);
+    return WrapWith(m, text, boxWidth);
 }
 
 std::uint64_t TextCache::FitKey(const TextRequest& r) {
@@ -128,17 +269,46 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     }
     // The largest size whose wrapped text fits the box without splitting a word.
     const FontFile& file = fileFor();
-    int lo = std::max(1, r.minPixels), hi = std::max(lo, r.maxPixels), best = lo;
-    while (lo <= hi) {
-        int mid = (lo + hi) / 2;
-        TTF_Font* font = fonts_.Get(file.path, mid, file.synthBold, script);
-        if (!font) break;
-        Layout layout = Wrap(font, sized, r.boxWidth);
-        if (!layout.brokeWord && layout.Height() <= r.boxHeight) {
-            best = mid;
-            lo = mid + 1;
+    const int lo = std::max(1, r.minPixels), hi = std::max(lo, r.maxPixels);
+    auto fits = [&](int size) {
+        TTF_Font* font = fonts_.Get(file.path, size, file.synthBold, script);
+        if (!font) return false;
+        Layout layout = WrapMeasured(font, sized, r.boxWidth);
+        return !layout.brokeWord && layout.Height() <= r.boxHeight;
+    };
+    int best = lo;
+    if (TTF_Font* reference = fonts_.Get(file.path, hi, file.synthBold, script)) {
+        // Search on the widths at the largest size scaled down, then confirm at real sizes.
+        Measure m(reference, &words_[reference]);
+        MeasuredText measured{{}, m.Space(), TTF_FontLineSkip(reference)};
+        std::size_t start = 0;
+        while (start <= sized.size()) {
+            std::size_t end = std::min(sized.find('\n', start), sized.size());
+            auto& words = measured.paragraphs.emplace_back();
+            for (std::size_t i = start; i < end;) {
+                std::size_t space = std::min(sized.find(' ', i), end);
+                words.push_back(m.Word(sized.substr(i, space - i)));
+                i = space + 1;
+            }
+            start = end + 1;
+        }
+        int a = lo, b = hi, guess = lo;
+        while (a <= b) {
+            int mid = (a + b) / 2;
+            auto height = EstimatedHeight(measured, static_cast<double>(mid) / hi, r.boxWidth);
+            if (height && *height <= r.boxHeight) {
+                guess = mid;
+                a = mid + 1;
+            } else {
+                b = mid - 1;
+            }
+        }
+        best = guess;
+        if (fits(best)) {
+            while (best < hi && fits(best + 1)) ++best;
         } else {
-            hi = mid - 1;
+            while (best > lo)
+                if (fits(--best)) break;
         }
     }
     fits_[key] = {std::string(sized), std::string(r.font), r.bold, r.minPixels, r.maxPixels,
@@ -161,82 +331,149 @@ const TextImage* TextCache::Get(const TextRequest& r) {
 
     int column = TextColumn(r.align);
     Color rgb{r.color.r, r.color.g, r.color.b, 255};
-    std::uint64_t key = Hasher{}
-                            .Bytes(r.text)
-                            .Bytes(r.font)
-                            .Int(r.bold)
-                            .Int(pixelSize)
-                            .Int((rgb.r << 16) | (rgb.g << 8) | rgb.b)
-                            .Int(r.boxWidth)
-                            .Int(column)
-                            .h;
+    std::uint64_t key =
+        r.owner ? Hasher{}.Int(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(r.owner))).h
+                : Hasher{}
+                      .Bytes(r.text)
+                      .Bytes(r.font)
+                      .Int(r.bold)
+                      .Int(pixelSize)
+                      .Int((rgb.r << 16) | (rgb.g << 8) | rgb.b)
+                      .Int(r.boxWidth)
+                      .Int(column)
+                      .h;
     auto it = textures_.find(key);
+    bool sameLook = false;
     if (it != textures_.end()) {
         TextureEntry& e = it->second;
-        if (e.text == r.text && e.font == r.font && e.bold == r.bold && e.pixelSize == pixelSize &&
-            e.color == rgb && e.wrapWidth == r.boxWidth && e.column == column) {
+        sameLook = e.font == r.font && e.bold == r.bold && e.pixelSize == pixelSize && e.color == rgb &&
+                   e.wrapWidth == r.boxWidth && e.column == column;
+        if (sameLook && e.text == r.text) {
             e.lastUsed = frame_;
             return e.image.texture ? &e.image : nullptr;
         }
-        Forget(it);
+        if (!r.owner) {
+            Forget(it);
+            it = textures_.end();
+        }
     }
 
     const FontFile& f = fileFor();
     TTF_Font* font = fonts_.Get(f.path, pixelSize, f.synthBold, script);
     if (!font) return nullptr;
-    Layout layout = Wrap(font, r.text, r.boxWidth);
-    TextImage image;
-    image.pixelSize = pixelSize;
-    image.texture = Render(layout, font, rgb, column, image.width, image.height);
+    Layout layout = WrapMeasured(font, r.text, r.boxWidth);
+    if (it == textures_.end()) it = textures_.emplace(key, TextureEntry{}).first;
+    TextureEntry& entry = it->second;
+    entry.text = std::string(r.text);
+    entry.font = std::string(r.font);
+    entry.bold = r.bold;
+    entry.pixelSize = pixelSize;
+    entry.color = rgb;
+    entry.wrapWidth = r.boxWidth;
+    entry.column = column;
+    entry.lastUsed = frame_;
+    entry.image.pixelSize = pixelSize;
+    // A label that grows keeps room for its box, so the next letters fit the same texture.
+    entry.reserveHeight = r.owner && !r.fitText.empty() ? r.boxHeight : 0;
+    Draw(entry, layout, font, sameLook);
     ++renders_;
-    bytes_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-    auto& entry = textures_[key];
-    entry = {
-        std::string(r.text), std::string(r.font), r.bold, pixelSize, rgb, r.boxWidth, column, image, frame_};
     return entry.image.texture ? &entry.image : nullptr;
 }
 
-SDL_Texture* TextCache::Render(const Layout& layout, TTF_Font* font, Color color, int column, int& width,
-                               int& height) {
-    width = layout.width;
-    height = layout.Height();
-    if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!sheet) return nullptr;
+void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool reuseTexture) {
+    const int width = std::max(e.wrapWidth, layout.width);
+    const int height = layout.Height();
+    e.image.width = width;
+    e.image.height = height;
+    const Color c = e.color;
+    const SDL_Color fg{c.r, c.g, c.b, 255};
+    // Lines drawn into their own rows only: glyphs taller than a line would overlap the next.
+    const bool byLine = TTF_FontHeight(font) <= layout.lineSkip;
+    reuseTexture = reuseTexture && byLine && e.image.texture && e.textureWidth == width &&
+                   e.textureHeight >= height && e.lineSkip == layout.lineSkip;
+    if (width <= 0 || height <= 0) {
+        e.lines.clear();
+        e.image.height = 0;
+        return;
+    }
+
+    auto renderLine = [&](SDL_Surface* onto, const std::string& line, int y) {
+        if (line.empty()) return;
+        SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg);
+        if (!run) return;
+        SDL_Rect at{e.column == 0   ? 0
+                    : e.column == 1 ? (width - run->w) / 2
+                                    : width - run->w,
+                    y, run->w, run->h};
+        SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(run, nullptr, onto, &at);
+        SDL_FreeSurface(run);
+    };
     // Transparent pixels of the text colour, so blending the lines in leaves no dark fringe.
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, color.r, color.g, color.b, 0));
-    SDL_Color fg{color.r, color.g, color.b, 255};
+    auto blank = [&](int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 0));
+        return s;
+    };
+
+    if (reuseTexture) {
+        const std::size_t count = std::max(e.lines.size(), layout.lines.size());
+        SDL_Surface* strip = nullptr;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool had = i < e.lines.size(), has = i < layout.lines.size();
+            if (had && has && e.lines[i] == layout.lines[i]) continue;
+            if (!strip && !(strip = blank(width, layout.lineSkip))) break;
+            SDL_FillRect(strip, nullptr, SDL_MapRGBA(strip->format, c.r, c.g, c.b, 0));
+            if (has) renderLine(strip, layout.lines[i], 0);
+            SDL_Rect rows{0, static_cast<int>(i) * layout.lineSkip, width, layout.lineSkip};
+            if (rows.y + rows.h > e.textureHeight) rows.h = e.textureHeight - rows.y;
+            if (rows.h > 0) SDL_UpdateTexture(e.image.texture, &rows, strip->pixels, strip->pitch);
+        }
+        if (strip) SDL_FreeSurface(strip);
+        e.lines = layout.lines;
+        return;
+    }
+
+    const int textureHeight = std::max({height, e.reserveHeight, e.textureHeight});
+    SDL_Surface* sheet = blank(width, textureHeight);
+    if (!sheet) return;
     int y = 0;
     for (const std::string& line : layout.lines) {
-        if (!line.empty()) {
-            if (SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg)) {
-                SDL_Rect at{column == 0   ? 0
-                            : column == 1 ? (width - run->w) / 2
-                                          : width - run->w,
-                            y, run->w, run->h};
-                SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(run, nullptr, sheet, &at);
-                SDL_FreeSurface(run);
-            }
-        }
+        renderLine(sheet, line, y);
         y += layout.lineSkip;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+    if (e.image.texture) {
+        SDL_DestroyTexture(e.image.texture);
+        bytes_ -= static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+    }
+    e.image.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
     SDL_FreeSurface(sheet);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    e.textureWidth = e.image.texture ? width : 0;
+    e.textureHeight = e.image.texture ? textureHeight : 0;
+    if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
+    bytes_ += static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+    e.lines = layout.lines;
+    e.lineSkip = layout.lineSkip;
 }
 
 void TextCache::Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it) {
-    const TextImage& image = it->second.image;
-    bytes_ -= static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-    if (image.texture) SDL_DestroyTexture(image.texture);
+    const TextureEntry& e = it->second;
+    bytes_ -= static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+    if (e.image.texture) SDL_DestroyTexture(e.image.texture);
     textures_.erase(it);
 }
 
+void TextCache::DropUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed < frame_) Forget(it);
+        it = next;
+    }
+    std::erase_if(fits_, [&](const auto& kv) { return kv.second.lastUsed < frame_; });
+}
+
 void TextCache::EndFrame() {
-    // A typewriter makes a new texture of its whole text every frame: past the budget, what
-    // this frame did not draw goes, oldest first.
+    // Past the budget, what this frame did not draw goes, oldest first.
     if (bytes_ > kBudgetBytes) {
         std::vector<std::pair<std::int64_t, std::uint64_t>> unused;
         for (auto& [key, entry] : textures_)

@@ -25,6 +25,9 @@ struct TextRequest {
     int boxWidth = 0, boxHeight = 0;
     Color color;  // alpha is applied when drawing, so fades never re-render
     TextAlign align = TextAlign::Center;
+    // The label asking: it keeps one texture, updated as its text changes. Without one,
+    // textures are shared by everything that shows the same text.
+    const void* owner = nullptr;
 };
 
 // Where lines sit across the box: 0 left, 1 centre, 2 right.
@@ -32,13 +35,15 @@ int TextColumn(TextAlign align);
 
 struct TextImage {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    int pixelSize = 0;  // the size drawn, after best fit
+    int width = 0, height = 0;  // the part of the texture that holds the text, from its top left
+    int pixelSize = 0;          // the size drawn, after best fit
 };
 
-// Laid-out and rendered label text. Textures are keyed by text, font, pixel size, colour,
-// wrap width and alignment, and best-fit sizes by text, font, size range and box, so an
-// unchanged frame renders no text at all. Entries unused for a few seconds are freed.
+// Laid-out and rendered label text. A label keeps one texture: when its text changes (a
+// typewriter adds a letter) only the lines that changed are drawn into it again. Widths of
+// words are measured once per font and size, and best fit searches on widths measured at one
+// size and scaled, then confirms its answer at the real sizes. Entries unused for a few seconds
+// are freed.
 class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -50,33 +55,43 @@ public:
     const TextImage* Get(const TextRequest& request);
     void EndFrame();
 
-    // Text textures built so far: the figure tests and benchmarks watch.
+    // Text drawn into textures so far (whole or in part): the figure tests and benchmarks watch.
     std::int64_t Renders() const { return renders_; }
     std::size_t CachedTextures() const { return textures_.size(); }
     std::size_t CachedBytes() const { return bytes_; }
     // Text textures kept beyond this lose the ones the frame did not draw, oldest first.
-    static constexpr std::size_t kBudgetBytes = 32u << 20;
+    static constexpr std::size_t kBudgetBytes = 8u << 20;
+    // Frees what the frame now ending did not draw: a new screen leaves nothing of the old.
+    void DropUnused();
 
     struct Layout {
         std::vector<std::string> lines;
-        int width = 0;
+        int width = 0;  // no line that fits the box is wider; exact for lines that do not
         int lineSkip = 0;
         bool brokeWord = false;  // a word wider than the box had to be split
         int Height() const { return static_cast<int>(lines.size()) * lineSkip; }
     };
-    // Breaks at spaces and newlines so every line fits `boxWidth`.
+    // Breaks at spaces and newlines so every line fits `boxWidth`; a word wider than the box is
+    // split between code points, in time linear in its length.
     static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth);
+
+    // Measured word widths per open font, kept until there are this many.
+    static constexpr std::size_t kMaxMeasuredWords = 2048;
 
 private:
     struct TextureEntry {
         std::string text, font;
-        bool bold;
-        int pixelSize;
+        bool bold = false;
+        int pixelSize = 0;
         Color color;
-        int wrapWidth;
-        int column;
+        int wrapWidth = 0;
+        int column = 0;
+        std::vector<std::string> lines;
+        int lineSkip = 0;
+        int textureWidth = 0, textureHeight = 0;
+        int reserveHeight = 0;
         TextImage image;
-        std::int64_t lastUsed;
+        std::int64_t lastUsed = 0;
     };
     struct FitEntry {
         std::string text, font;
@@ -85,18 +100,21 @@ private:
         int pixelSize;
         std::int64_t lastUsed;
     };
+    using WordWidths = std::unordered_map<std::string, int>;
 
     static std::uint64_t FitKey(const TextRequest& request);
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
+    Layout WrapMeasured(TTF_Font* font, std::string_view text, int boxWidth);
     void Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it);
-    SDL_Texture* Render(const Layout& layout, TTF_Font* font, Color color, int column, int& width,
-                        int& height);
+    // Draws the lines of `layout` that differ from what the entry's texture shows.
+    void Draw(TextureEntry& entry, const Layout& layout, TTF_Font* font, bool reuseTexture);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
     std::unordered_map<std::uint64_t, TextureEntry> textures_;
     std::unordered_map<std::uint64_t, FitEntry> fits_;
+    std::unordered_map<TTF_Font*, WordWidths> words_;
     std::int64_t frame_ = 0;
     std::int64_t renders_ = 0;
     std::size_t bytes_ = 0;
