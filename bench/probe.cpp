@@ -60,11 +60,20 @@ class TimedFrontend : public corvain::Frontend {
 public:
     TimedFrontend(corvain::Game& game, corvain::WindowFrontend& window) : game_(game), window_(window) {}
     void Frame() override {
+        const std::string scene = game_.World().ActiveSceneName();
+        const auto& drawing = window_.Backend().Renderer().Drawing();
+        const std::int64_t drawnBefore = drawing.Drawn();
         auto start = std::chrono::steady_clock::now();
         window_.Frame();
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (game_.World().ActiveSceneName().starts_with("Episode")) times.push_back(ms);
+        if (game_.World().ActiveSceneName().starts_with("Episode")) {
+            times.push_back(ms);
+            if (drawing.Drawn() != drawnBefore) drawnTimes.push_back(ms);
+            if (std::getenv("CORVAIN_PROBE_TRACE") && ms > 1.5)
+                std::fprintf(stderr, "frame %zu %s%s %.2f ms\n", times.size(), scene.c_str(),
+                             scene != game_.World().ActiveSceneName() ? " (new screen)" : "", ms);
+        }
         auto& text = window_.Backend().Renderer().Text();
         maxTextTextures = std::max(maxTextTextures, text.CachedTextures());
         maxTextBytes = std::max(maxTextBytes, text.CachedBytes());
@@ -73,7 +82,7 @@ public:
         return window_.Screenshot(path, error);
     }
 
-    std::vector<double> times;
+    std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
     std::size_t maxTextTextures = 0, maxTextBytes = 0;
 
 private:
@@ -110,6 +119,8 @@ int Frames(const std::string& scriptPath) {
     const auto& t = timed.times;
     std::printf("frames %zu\nmedian_ms %.4f\np99_ms %.4f\nworst_ms %.4f\n", t.size(), Percentile(t, 0.5),
                 Percentile(t, 0.99), t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()));
+    std::printf("drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
+                t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
     std::printf("text_textures_max %zu\ntext_mb_max %.3f\n", timed.maxTextTextures,
                 static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0));
     return rc;

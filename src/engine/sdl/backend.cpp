@@ -72,6 +72,7 @@ void Backend::Background(bool enter) {
 }
 
 void Backend::HandleWindowEvent(const SDL_WindowEvent& w) {
+    renderer_->Invalidate();
     switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE:
             closeRequested_ = true;

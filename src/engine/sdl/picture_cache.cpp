@@ -91,6 +91,7 @@ void PictureCache::Take(const std::string& picture, Entry& e) {
     e.opaque = d.opaque;
     bytes_ += BytesOf(e.width, e.height);
     ++rescales_;
+    changes_.emplace_back(texture, SDL_Rect{0, 0, e.width, e.height});
 }
 
 PictureCache::Picture PictureCache::Get(const std::string& picture, int width, int height) {
@@ -115,6 +116,11 @@ PictureCache::Picture PictureCache::Get(const std::string& picture, int width, i
     }
     // Meanwhile an old size is better than nothing.
     return e.texture ? Picture{e.texture, e.opaque} : Picture{};
+}
+
+void PictureCache::TakeChanges(std::vector<std::pair<SDL_Texture*, SDL_Rect>>& into) {
+    into.insert(into.end(), changes_.begin(), changes_.end());
+    changes_.clear();
 }
 
 bool PictureCache::Pending() const {

@@ -5,6 +5,8 @@
 #include <future>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -39,6 +41,8 @@ public:
     int Rescales() const { return rescales_; }
     std::size_t CachedBytes() const { return bytes_; }
     std::size_t CachedPictures() const { return entries_.size(); }
+    // Moves into `into` every texture made since the last call, whole.
+    void TakeChanges(std::vector<std::pair<SDL_Texture*, SDL_Rect>>& into);
     static constexpr std::size_t kBudgetBytes = 4u << 20;
 
 private:
@@ -66,6 +70,7 @@ private:
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
     int rescales_ = 0;
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> changes_;
 };
 
 }  // namespace engine::sdl

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::int64_t kKeepFrames = 180;  // three seconds unused at 60 fps
 constexpr std::size_t kLongestMeasuredWord = 64;
+constexpr int kReferencePixels = 64;  // the size best fit measures words at
 
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
@@ -277,8 +278,9 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         return !layout.brokeWord && layout.Height() <= r.boxHeight;
     };
     int best = lo;
-    if (TTF_Font* reference = fonts_.Get(file.path, hi, file.synthBold, script)) {
-        // Search on the widths at the largest size scaled down, then confirm at real sizes.
+    if (TTF_Font* reference = fonts_.Get(file.path, kReferencePixels, file.synthBold, script)) {
+        // Search on widths measured at one size for every label and scaled, then confirm at
+        // the real sizes.
         Measure m(reference, &words_[reference]);
         MeasuredText measured{{}, m.Space(), TTF_FontLineSkip(reference)};
         std::size_t start = 0;
@@ -295,7 +297,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         int a = lo, b = hi, guess = lo;
         while (a <= b) {
             int mid = (a + b) / 2;
-            auto height = EstimatedHeight(measured, static_cast<double>(mid) / hi, r.boxWidth);
+            auto height = EstimatedHeight(measured, static_cast<double>(mid) / kReferencePixels, r.boxWidth);
             if (height && *height <= r.boxHeight) {
                 guess = mid;
                 a = mid + 1;
@@ -383,38 +385,36 @@ const TextImage* TextCache::Get(const TextRequest& r) {
 void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool reuseTexture) {
     const int width = std::max(e.wrapWidth, layout.width);
     const int height = layout.Height();
-    e.image.width = width;
-    e.image.height = height;
     const Color c = e.color;
     const SDL_Color fg{c.r, c.g, c.b, 255};
     // Lines drawn into their own rows only: glyphs taller than a line would overlap the next.
     const bool byLine = TTF_FontHeight(font) <= layout.lineSkip;
     reuseTexture = reuseTexture && byLine && e.image.texture && e.textureWidth == width &&
                    e.textureHeight >= height && e.lineSkip == layout.lineSkip;
-    if (width <= 0 || height <= 0) {
-        e.lines.clear();
-        e.image.height = 0;
-        return;
-    }
 
+    // Returns the width the line took.
     auto renderLine = [&](SDL_Surface* onto, const std::string& line, int y) {
-        if (line.empty()) return;
+        if (line.empty()) return 0;
         SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg);
-        if (!run) return;
+        if (!run) return 0;
         SDL_Rect at{e.column == 0   ? 0
                     : e.column == 1 ? (width - run->w) / 2
                                     : width - run->w,
                     y, run->w, run->h};
         SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(run, nullptr, onto, &at);
+        int taken = run->w;
         SDL_FreeSurface(run);
+        return taken;
     };
     // Transparent pixels of the text colour, so blending the lines in leaves no dark fringe.
+    auto clear = [&](SDL_Surface* s) { SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 0)); };
     auto blank = [&](int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 0));
+        if (s) clear(s);
         return s;
     };
+    e.ink.resize(layout.lines.size(), 0);
 
     if (reuseTexture) {
         const std::size_t count = std::max(e.lines.size(), layout.lines.size());
@@ -423,37 +423,46 @@ void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool
             const bool had = i < e.lines.size(), has = i < layout.lines.size();
             if (had && has && e.lines[i] == layout.lines[i]) continue;
             if (!strip && !(strip = blank(width, layout.lineSkip))) break;
-            SDL_FillRect(strip, nullptr, SDL_MapRGBA(strip->format, c.r, c.g, c.b, 0));
-            if (has) renderLine(strip, layout.lines[i], 0);
+            clear(strip);
+            if (has) e.ink[i] = renderLine(strip, layout.lines[i], 0);
             SDL_Rect rows{0, static_cast<int>(i) * layout.lineSkip, width, layout.lineSkip};
-            if (rows.y + rows.h > e.textureHeight) rows.h = e.textureHeight - rows.y;
-            if (rows.h > 0) SDL_UpdateTexture(e.image.texture, &rows, strip->pixels, strip->pitch);
+            rows.h = std::min(rows.h, e.textureHeight - rows.y);
+            if (rows.h <= 0) continue;
+            SDL_UpdateTexture(e.image.texture, &rows, strip->pixels, strip->pitch);
+            changes_.emplace_back(e.image.texture, rows);
         }
         if (strip) SDL_FreeSurface(strip);
-        e.lines = layout.lines;
-        return;
+    } else if (width > 0 && height > 0) {
+        const int textureHeight = std::max({height, e.reserveHeight, e.textureHeight});
+        SDL_Surface* sheet = blank(width, textureHeight);
+        if (!sheet) return;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i)
+            e.ink[i] = renderLine(sheet, layout.lines[i], static_cast<int>(i) * layout.lineSkip);
+        if (e.image.texture) {
+            SDL_DestroyTexture(e.image.texture);
+            bytes_ -=
+                static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+        }
+        e.image.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+        SDL_FreeSurface(sheet);
+        e.textureWidth = e.image.texture ? width : 0;
+        e.textureHeight = e.image.texture ? textureHeight : 0;
+        if (e.image.texture) {
+            SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
+            changes_.emplace_back(e.image.texture, SDL_Rect{0, 0, width, textureHeight});
+        }
+        bytes_ += static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
     }
-
-    const int textureHeight = std::max({height, e.reserveHeight, e.textureHeight});
-    SDL_Surface* sheet = blank(width, textureHeight);
-    if (!sheet) return;
-    int y = 0;
-    for (const std::string& line : layout.lines) {
-        renderLine(sheet, line, y);
-        y += layout.lineSkip;
-    }
-    if (e.image.texture) {
-        SDL_DestroyTexture(e.image.texture);
-        bytes_ -= static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
-    }
-    e.image.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
-    SDL_FreeSurface(sheet);
-    e.textureWidth = e.image.texture ? width : 0;
-    e.textureHeight = e.image.texture ? textureHeight : 0;
-    if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
-    bytes_ += static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
     e.lines = layout.lines;
     e.lineSkip = layout.lineSkip;
+
+    // Only the columns that hold ink are drawn (a short word in a wide box blends little).
+    int ink = 0;
+    for (int w : e.ink) ink = std::max(ink, w);
+    ink = std::min(width, ink + 2);
+    e.image.x = e.column == 0 ? 0 : e.column == 1 ? (width - ink) / 2 : width - ink;
+    e.image.width = ink;
+    e.image.height = height;
 }
 
 void TextCache::Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it) {
@@ -461,6 +470,11 @@ void TextCache::Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator
     bytes_ -= static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
     if (e.image.texture) SDL_DestroyTexture(e.image.texture);
     textures_.erase(it);
+}
+
+void TextCache::TakeChanges(std::vector<std::pair<SDL_Texture*, SDL_Rect>>& into) {
+    into.insert(into.end(), changes_.begin(), changes_.end());
+    changes_.clear();
 }
 
 void TextCache::DropUnused() {

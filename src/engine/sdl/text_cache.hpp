@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -35,7 +36,8 @@ int TextColumn(TextAlign align);
 
 struct TextImage {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // the part of the texture that holds the text, from its top left
+    int x = 0;                  // where the columns holding ink start in the texture
+    int width = 0, height = 0;  // the part of the texture that holds the text, from row 0
     int pixelSize = 0;          // the size drawn, after best fit
 };
 
@@ -59,6 +61,8 @@ public:
     std::int64_t Renders() const { return renders_; }
     std::size_t CachedTextures() const { return textures_.size(); }
     std::size_t CachedBytes() const { return bytes_; }
+    // Moves into `into` every part of a texture whose pixels changed since the last call.
+    void TakeChanges(std::vector<std::pair<SDL_Texture*, SDL_Rect>>& into);
     // Text textures kept beyond this lose the ones the frame did not draw, oldest first.
     static constexpr std::size_t kBudgetBytes = 8u << 20;
     // Frees what the frame now ending did not draw: a new screen leaves nothing of the old.
@@ -87,6 +91,7 @@ private:
         int wrapWidth = 0;
         int column = 0;
         std::vector<std::string> lines;
+        std::vector<int> ink;  // rendered width of each line
         int lineSkip = 0;
         int textureWidth = 0, textureHeight = 0;
         int reserveHeight = 0;
@@ -118,6 +123,7 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t renders_ = 0;
     std::size_t bytes_ = 0;
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> changes_;
 };
 
 }  // namespace engine::sdl
