@@ -14,10 +14,13 @@ namespace engine::sdl {
 namespace {
 constexpr int kChannels = 16;
 constexpr int kMaxChannels = 64;
+constexpr int kMusicChannel = -2;  // the voice plays on the mixer's music stream
+// The rate the game's sounds are made at: clips load without resampling.
+constexpr int kRate = 22050;
 
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 512) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -62,7 +65,10 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (!open_) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (auto& [clip, music] : music_)
+        if (music) Mix_FreeMusic(music);
     for (auto& [clip, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -76,6 +82,14 @@ Mix_Chunk* MixerAudioDevice::Chunk(const std::string& clip) {
     if (!chunk) Log::Error("audio clip '" + clip + "' does not load from " + path + ": " + Mix_GetError());
     chunks_.emplace(clip, chunk);
     return chunk;
+}
+
+Mix_Music* MixerAudioDevice::Music(const std::string& clip) {
+    if (auto it = music_.find(clip); it != music_.end()) return it->second;
+    // Opened, not decoded: the stream is read and converted as it plays.
+    Mix_Music* music = Mix_LoadMUS(Resources::PathOf(clip).c_str());
+    music_.emplace(clip, music);
+    return music;
 }
 
 int MixerAudioDevice::Play(const std::string& clip, float volume, bool loop) {
@@ -104,6 +118,15 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 void MixerAudioDevice::PlayOnce(const std::string& clip, float volume) { Play(clip, volume, false); }
 
 int MixerAudioDevice::StartVoice(const std::string& clip, float volume, bool loop) {
+    // A loop is music: streamed on the music stream while that is free, never loaded whole.
+    if (open_ && loop && musicVoice_ == 0) {
+        if (Mix_Music* music = Music(clip); music && Mix_PlayMusic(music, -1) == 0) {
+            Mix_VolumeMusic(MixVolume(volume));
+            musicVoice_ = nextVoice_++;
+            voices_[musicVoice_] = kMusicChannel;
+            return musicVoice_;
+        }
+    }
     int channel = Play(clip, volume, loop);
     if (channel < 0) return 0;
     int id = nextVoice_++;
@@ -114,6 +137,12 @@ int MixerAudioDevice::StartVoice(const std::string& clip, float volume, bool loo
 
 void MixerAudioDevice::StopVoice(int voice) {
     int channel = ChannelOf(voice);
+    if (channel == kMusicChannel) {
+        Mix_HaltMusic();
+        musicVoice_ = 0;
+        voices_.erase(voice);
+        return;
+    }
     if (channel < 0) return;
     Mix_HaltChannel(channel);
     owner_[static_cast<std::size_t>(channel)] = 0;
@@ -122,6 +151,14 @@ void MixerAudioDevice::StopVoice(int voice) {
 
 void MixerAudioDevice::PauseVoice(int voice, bool paused) {
     int channel = ChannelOf(voice);
+    if (channel == kMusicChannel) {
+        if (paused) {
+            Mix_PauseMusic();
+        } else {
+            Mix_ResumeMusic();
+        }
+        return;
+    }
     if (channel < 0) return;
     if (paused) {
         Mix_Pause(channel);
@@ -132,11 +169,13 @@ void MixerAudioDevice::PauseVoice(int voice, bool paused) {
 
 bool MixerAudioDevice::VoicePlaying(int voice) const {
     int channel = ChannelOf(voice);
+    if (channel == kMusicChannel) return Mix_PlayingMusic() && !Mix_PausedMusic();
     return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
 void MixerAudioDevice::SetVoiceVolume(int voice, float volume) {
     int channel = ChannelOf(voice);
+    if (channel == kMusicChannel) Mix_VolumeMusic(MixVolume(volume));
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
