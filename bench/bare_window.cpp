@@ -1,6 +1,7 @@
 // The floor the game's start is measured against: SDL opens a 540x960 window the way the game
 // does (offscreen and software when there is no display), clears it, presents once and quits.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -18,6 +19,11 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // Tells the timing driver, as the game does (engine/sdl/present_signal.cpp).
+    if (const char* fd = std::getenv("CORVAIN_PRESENT_FD")) {
+        const char byte = 'p';
+        if (write(std::atoi(fd), &byte, 1) == 1) close(std::atoi(fd));
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

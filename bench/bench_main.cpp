@@ -81,8 +81,10 @@ int PrintGoals(const std::map<std::string, double>& f) {
          "<= 3x the bare program",
          [&] { return at("start_game_ms") <= 3 * at("start_bare_ms"); }},
     };
-    const char* names[] = {"memory over cases", "worst frame",    "median frame",        "typewriter text",
-                           "frame commit",      "durable commit", "start to first frame"};
+    const std::vector<const char*> names = {"memory over cases",    "worst frame",  "median frame",
+                                            "typewriter text",      "frame commit", "durable commit",
+                                            "start to first frame", "start to exit"};
+    if (names.size() != goals.size()) return -1;
     int failed = 0, shown = 0;
     for (std::size_t i = 0; i < goals.size(); ++i) {
         const Goal& g = goals[i];

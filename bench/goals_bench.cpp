@@ -49,35 +49,48 @@ private:
 };
 
 // Runs a program to its end with the offscreen video and dummy sound drivers; returns its
-// wall time in milliseconds (negative when it failed) and what it printed.
-double RunProgram(const std::vector<std::string>& args, std::string* output = nullptr) {
+// wall time in milliseconds (negative when it failed) and what it printed. With `presented`,
+// also the time until it signalled its first presented frame.
+double RunProgram(const std::vector<std::string>& args, std::string* output = nullptr,
+                  double* presented = nullptr) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    int outFds[2], presentFds[2];
+    if (pipe(outFds) != 0) return -1;
+    if (pipe(presentFds) != 0) return -1;
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                 "CORVAIN_PRESENT_FD=" + std::to_string(presentFds[1])};
     for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("SDL_")) env.emplace_back(*e);
+        if (!std::string_view(*e).starts_with("SDL_") && !std::string_view(*e).starts_with("CORVAIN_"))
+            env.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, outFds[0]);
+    posix_spawn_file_actions_addclose(&actions, presentFds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     auto start = Clock::now();
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
+    close(outFds[1]);
+    close(presentFds[1]);
+    char byte = 0;
+    if (rc == 0 && read(presentFds[0], &byte, 1) == 1 && presented)
+        *presented = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    else if (presented)
+        *presented = -1;
+    close(presentFds[0]);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; rc == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; rc == 0 && (n = read(outFds[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
+    close(outFds[0]);
     int status = 0;
     if (rc != 0 || waitpid(pid, &status, 0) != pid) return -1;
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -154,27 +167,34 @@ void BM_GoalFrameCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_GoalFrameCommit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From starting the process to its end after one presented frame, against a bare SDL program
-// that opens the same window and presents once; the two alternate, so noise hits both alike.
+// From starting the process to its first presented frame, against a bare SDL program that
+// opens the same window and presents once; the two alternate, so noise hits both alike. The
+// time to the end of each process (with its shutdown) is kept as well.
 void BM_GoalStartUp(benchmark::State& state) {
     ScratchFolder data;
     const std::vector<std::string> game{CORVAIN_EXE, "--frames", "1", "--data-dir", data.Path()};
     const std::vector<std::string> bare{CORVAIN_BARE_WINDOW_EXE};
     RunProgram(game);  // the data folder and store exist from here on, as for a returning player
     RunProgram(bare);
-    std::vector<double> gameMs, bareMs;
+    std::vector<double> gameMs, bareMs, gameExitMs, bareExitMs;
+    bool failed = false;
     for (auto _ : state) {
         for (int i = 0; i < 15; ++i) {
-            bareMs.push_back(RunProgram(bare));
-            gameMs.push_back(RunProgram(game));
+            double presented = 0;
+            bareExitMs.push_back(RunProgram(bare, nullptr, &presented));
+            bareMs.push_back(presented);
+            gameExitMs.push_back(RunProgram(game, nullptr, &presented));
+            gameMs.push_back(presented);
+            failed =
+                failed || std::min({bareMs.back(), gameMs.back(), bareExitMs.back(), gameExitMs.back()}) < 0;
         }
     }
-    if (std::min(*std::min_element(gameMs.begin(), gameMs.end()),
-                 *std::min_element(bareMs.begin(), bareMs.end())) < 0)
-        return state.SkipWithError("a start failed");
+    if (failed) return state.SkipWithError("a start failed");
     auto& figures = bench::Figures();
     figures["start_game_ms"] = state.counters["game_ms"] = Median(gameMs);
     figures["start_bare_ms"] = state.counters["bare_ms"] = Median(bareMs);
+    figures["start_game_exit_ms"] = state.counters["game_exit_ms"] = Median(gameExitMs);
+    figures["start_bare_exit_ms"] = state.counters["bare_exit_ms"] = Median(bareExitMs);
 }
 BENCHMARK(BM_GoalStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 

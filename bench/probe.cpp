@@ -119,8 +119,9 @@ int Frames(const std::string& scriptPath) {
     const auto& t = timed.times;
     std::printf("frames %zu\nmedian_ms %.4f\np99_ms %.4f\nworst_ms %.4f\n", t.size(), Percentile(t, 0.5),
                 Percentile(t, 0.99), t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()));
-    std::printf("drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
-                t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
+    std::printf(
+        "drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
+        t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
     std::printf("text_textures_max %zu\ntext_mb_max %.3f\n", timed.maxTextTextures,
                 static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0));
     return rc;

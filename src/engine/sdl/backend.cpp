@@ -1,5 +1,7 @@
 #include "engine/sdl/backend.hpp"
 
+#include "engine/sdl/present_signal.hpp"
+
 namespace engine::sdl {
 
 std::unique_ptr<Backend> Backend::Open(World& world, const WindowConfig& config, std::string& error) {
@@ -109,6 +111,7 @@ void Backend::Frame(double dt) {
 void Backend::Render() {
     renderer_->Draw(world_);
     SDL_RenderPresent(window_->Renderer());
+    SignalFirstPresent();
 }
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
