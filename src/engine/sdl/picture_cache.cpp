@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -27,6 +31,53 @@ bool EveryPixelOpaque(SDL_Surface* argb) {
 }
 
 }  // namespace
+
+class PictureCache::Worker {
+public:
+    Worker() : thread_([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    std::future<Decoded> Decode(std::string path, int width, int height) {
+        std::packaged_task<Decoded()> job([=] { return PictureCache::Decode(path, width, height); });
+        std::future<Decoded> result = job.get_future();
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::packaged_task<Decoded()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<Decoded()>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+PictureCache::PictureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), worker_(std::make_unique<Worker>()) {}
 
 PictureCache::~PictureCache() {
     for (auto& [path, e] : entries_) Drop(e);
@@ -112,7 +163,7 @@ PictureCache::Picture PictureCache::Get(const std::string& picture, int width, i
             if (SDL_Surface* stale = e.decoding.get().scaled) SDL_FreeSurface(stale);
         e.decodingWidth = width;
         e.decodingHeight = height;
-        e.decoding = std::async(std::launch::async, Decode, Resources::PathOf(picture), width, height);
+        e.decoding = worker_->Decode(Resources::PathOf(picture), width, height);
     }
     // Meanwhile an old size is better than nothing.
     return e.texture ? Picture{e.texture, e.opaque} : Picture{};
@@ -138,6 +189,17 @@ void PictureCache::FinishPending() {
 }
 
 void PictureCache::Evict(std::size_t budget) {
+    // A picture asked for and then not drawn again (its screen went) is of no use once decoded.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        auto next = std::next(it);
+        if (e.lastUsed < frame_ && e.decoding.valid() &&
+            e.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Drop(e);
+            entries_.erase(it);
+        }
+        it = next;
+    }
     if (bytes_ <= budget) return;
     std::vector<std::pair<std::int64_t, std::string>> unused;
     for (auto& [path, e] : entries_)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ namespace engine::sdl {
 // plain colour.
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit PictureCache(SDL_Renderer* renderer);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -65,7 +66,10 @@ private:
     void Drop(Entry& entry);
     void Evict(std::size_t budget);
 
+    class Worker;  // one thread that decodes, in the order asked
+
     SDL_Renderer* renderer_;
+    std::unique_ptr<Worker> worker_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
