@@ -434,24 +434,33 @@ void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool
         if (strip) SDL_FreeSurface(strip);
     } else if (width > 0 && height > 0) {
         const int textureHeight = std::max({height, e.reserveHeight, e.textureHeight});
-        SDL_Surface* sheet = blank(width, textureHeight);
+        // Only the rows with lines are drawn; rows kept in reserve are written before they show.
+        SDL_Surface* sheet = blank(width, height);
         if (!sheet) return;
         for (std::size_t i = 0; i < layout.lines.size(); ++i)
             e.ink[i] = renderLine(sheet, layout.lines[i], static_cast<int>(i) * layout.lineSkip);
-        if (e.image.texture) {
-            SDL_DestroyTexture(e.image.texture);
-            bytes_ -=
+        SDL_Rect rows{0, 0, width, height};
+        if (!e.image.texture || e.textureWidth != width || e.textureHeight != textureHeight) {
+            if (e.image.texture) {
+                SDL_DestroyTexture(e.image.texture);
+                bytes_ -=
+                    static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+            }
+            e.image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                width, textureHeight);
+            e.textureWidth = e.image.texture ? width : 0;
+            e.textureHeight = e.image.texture ? textureHeight : 0;
+            bytes_ +=
                 static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+            if (e.image.texture) SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
+            rows.h = textureHeight;  // a new texture is new everywhere it is drawn
         }
-        e.image.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
-        SDL_FreeSurface(sheet);
-        e.textureWidth = e.image.texture ? width : 0;
-        e.textureHeight = e.image.texture ? textureHeight : 0;
         if (e.image.texture) {
-            SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);
-            changes_.emplace_back(e.image.texture, SDL_Rect{0, 0, width, textureHeight});
+            const SDL_Rect drawn{0, 0, width, height};
+            SDL_UpdateTexture(e.image.texture, &drawn, sheet->pixels, sheet->pitch);
+            changes_.emplace_back(e.image.texture, rows);
         }
-        bytes_ += static_cast<std::size_t>(e.textureWidth) * static_cast<std::size_t>(e.textureHeight) * 4;
+        SDL_FreeSurface(sheet);
     }
     e.lines = layout.lines;
     e.lineSkip = layout.lineSkip;
