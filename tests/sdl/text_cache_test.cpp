@@ -201,6 +201,43 @@ TEST_F(Wrapping, BreaksAtSpacesAndNewlinesAndSplitsOnlyWordsWiderThanTheBox) {
     }
 }
 
+// A word far wider than the box is broken between characters into runs that each fill the line
+// as far as they can; the words around it wrap as usual.
+TEST_F(Wrapping, AVeryLongWordIsBrokenIntoFullLinesBetweenCharacters) {
+    std::string word;
+    for (int i = 0; i < 3000; ++i)
+        word += i % 7 == 3 ? "\xC3\xA9" : std::string(1, static_cast<char>('a' + i % 26));
+    const int box = Width("Thornbury fair");
+    struct Row {
+        std::string before, after;
+    };
+    for (const Row& row : {Row{"", ""}, Row{"one two ", " three"}}) {
+        SCOPED_TRACE(row.before);
+        TextCache::Layout layout = TextCache::Wrap(font_, row.before + word + row.after, box);
+        EXPECT_TRUE(layout.brokeWord);
+        std::string joined;
+        for (const std::string& line : layout.lines) {
+            EXPECT_LE(Width(line), box) << line;
+            joined += line;
+        }
+        EXPECT_EQ(joined, row.before.substr(0, row.before.size() ? row.before.size() - 1 : 0) + word +
+                              row.after.substr(row.after.size() ? 1 : 0))
+            << "nothing lost, nothing split inside a character";
+        // Every piece of the word but the last is as long as fits: one more character would not.
+        std::size_t first = row.before.empty() ? 0 : 1;
+        for (std::size_t i = first; i + 1 < layout.lines.size(); ++i) {
+            const std::string& line = layout.lines[i];
+            const std::string& next = layout.lines[i + 1];
+            // Only between pieces of the word: the words after it may start a line of their own.
+            if (next.empty() || next.find(' ') != std::string::npos ||
+                row.after.find(next) != std::string::npos)
+                continue;
+            std::size_t length = (static_cast<unsigned char>(next[0]) & 0xE0) == 0xC0 ? 2 : 1;
+            EXPECT_GT(Width(line + next.substr(0, length)), box) << line;
+        }
+    }
+}
+
 TEST(FontScripts, TextInAnotherScriptPicksItsNotoFamilyAndDirection) {
     struct Case {
         const char* text;
