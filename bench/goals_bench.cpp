@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -172,7 +173,10 @@ BENCHMARK(BM_GoalFrameCommit)->Iterations(1)->Unit(benchmark::kMillisecond);
 // time to the end of each process (with its shutdown) is kept as well.
 void BM_GoalStartUp(benchmark::State& state) {
     ScratchFolder data;
-    const std::vector<std::string> game{CORVAIN_EXE, "--frames", "1", "--data-dir", data.Path()};
+    // CORVAIN_BENCH_GAME may name another build of the game, to compare two versions.
+    const char* other = std::getenv("CORVAIN_BENCH_GAME");
+    const std::vector<std::string> game{other && *other ? other : CORVAIN_EXE, "--frames", "1", "--data-dir",
+                                        data.Path()};
     const std::vector<std::string> bare{CORVAIN_BARE_WINDOW_EXE};
     RunProgram(game);  // the data folder and store exist from here on, as for a returning player
     RunProgram(bare);

@@ -61,7 +61,11 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
+                if (jobs_.empty()) {
+                    // SDL keeps its error text per thread; a thread it did not start must free it.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
