@@ -115,44 +115,47 @@ TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
 }
 
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
-    std::string story =
+    const std::string texts[] = {
         "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
-        "the "
-        "judges' tent.";
+        "the judges' tent.",
+        "The Judges' Tent", "Next", "201 / 400"};
     std::string font = std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSans-Regular.ttf";
     struct Case {
         int boxWidth, boxHeight, minPixels, maxPixels;
     };
-    for (Case c :
-         {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40}, Case{120, 40, 14, 60}}) {
-        SCOPED_TRACE(std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
-        engine::sdl::TextRequest request;
-        request.text = story;
-        request.font = "NotoSans-Regular";
-        request.bestFit = true;
-        request.minPixels = c.minPixels;
-        request.maxPixels = c.maxPixels;
-        request.boxWidth = c.boxWidth;
-        request.boxHeight = c.boxHeight;
-        const engine::sdl::TextImage* image = backend_->Renderer().Text().Get(request);
-        ASSERT_NE(image, nullptr);
-        int size = image->pixelSize;
-        ASSERT_GE(size, c.minPixels);
-        ASSERT_LE(size, c.maxPixels);
+    for (const std::string& text : texts) {
+        for (Case c : {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40},
+                       Case{120, 40, 14, 60}, Case{640, 110, 10, 84}, Case{250, 70, 10, 46}}) {
+            SCOPED_TRACE(text + " in " + std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
+            engine::sdl::TextRequest request;
+            request.text = text;
+            request.font = "NotoSans-Regular";
+            request.bestFit = true;
+            request.minPixels = c.minPixels;
+            request.maxPixels = c.maxPixels;
+            request.boxWidth = c.boxWidth;
+            request.boxHeight = c.boxHeight;
+            const engine::sdl::TextImage* image = backend_->Renderer().Text().Get(request);
+            ASSERT_NE(image, nullptr);
+            int size = image->pixelSize;
+            ASSERT_GE(size, c.minPixels);
+            ASSERT_LE(size, c.maxPixels);
 
-        auto fits = [&](int px) {
-            TTF_Font* f = TTF_OpenFont(font.c_str(), px);
-            TextCache::Layout layout = TextCache::Wrap(f, story, c.boxWidth);
-            TTF_CloseFont(f);
-            return !layout.brokeWord && layout.Height() <= c.boxHeight;
-        };
-        if (size > c.minPixels) {
-            EXPECT_TRUE(fits(size));
-            EXPECT_LE(image->width, c.boxWidth);
-            EXPECT_LE(image->height, c.boxHeight);
-        }
-        if (size < c.maxPixels) {
-            EXPECT_FALSE(fits(size + 1));
+            auto fits = [&](int px) {
+                TTF_Font* f = TTF_OpenFont(font.c_str(), px);
+                TTF_SetFontHinting(f, TTF_HINTING_NONE);  // as the cache opens its fonts
+                TextCache::Layout layout = TextCache::Wrap(f, text, c.boxWidth);
+                TTF_CloseFont(f);
+                return !layout.brokeWord && layout.Height() <= c.boxHeight;
+            };
+            if (size > c.minPixels) {
+                EXPECT_TRUE(fits(size));
+                EXPECT_LE(image->width, c.boxWidth);
+                EXPECT_LE(image->height, c.boxHeight);
+            }
+            if (size < c.maxPixels) {
+                EXPECT_FALSE(fits(size + 1));
+            }
         }
     }
 }

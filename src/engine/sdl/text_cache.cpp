@@ -184,32 +184,56 @@ TextCache::Layout WrapWith(Measure& m, std::string_view text, int boxWidth) {
     return out;
 }
 
-// How many lines the words take at `scale` times the size they were measured at, or nothing
-// when a word alone is wider than the box. Numbers only: the best-fit search runs on this.
+// Whether the words fit the box at `scale` times the size they were measured at, from numbers
+// only: the best-fit search runs on this. `sure` when no decision came within the error of the
+// scaled widths and of the wrapper's own margins, so the real layout at that size decides alike.
 struct MeasuredText {
     std::vector<std::vector<int>> paragraphs;  // word widths
     int space = 0;
     int lineSkip = 0;
+    int fontHeight = 0;
 };
 
-std::optional<int> EstimatedHeight(const MeasuredText& t, double scale, int boxWidth) {
+struct Estimate {
+    bool fits = false;
+    bool sure = false;
+};
+
+Estimate Estimated(const MeasuredText& t, double scale, int boxWidth, int boxHeight) {
+    Estimate out{true, true};
     int lines = 0;
-    double space = t.space * scale;
+    const double space = t.space * scale;
+    const double slack = std::max(2.0, t.fontHeight * scale / 4);  // the wrapper's margin per word
+    auto near = [&](double value, double limit, double tolerance) {
+        return std::abs(value - limit) <= tolerance;
+    };
     for (const auto& words : t.paragraphs) {
         double line = -1;
+        int joins = 0;
         for (int w : words) {
-            double width = w * scale;
-            if (width > boxWidth) return std::nullopt;
-            if (line >= 0 && line + space + width <= boxWidth) {
-                line += space + width;
-            } else {
-                if (line >= 0) ++lines;
-                line = width;
+            const double width = w * scale;
+            const double error = 3 + width / 64;
+            if (near(width, boxWidth, error)) out.sure = false;
+            if (width > boxWidth) return {false, out.sure};
+            if (line >= 0) {
+                const double joined = line + space + width;
+                if (near(joined, boxWidth, slack * (joins + 1) + error)) out.sure = false;
+                if (joined <= boxWidth) {
+                    line = joined;
+                    ++joins;
+                    continue;
+                }
+                ++lines;
             }
+            line = width;
+            joins = 0;
         }
         ++lines;
     }
-    return static_cast<int>(std::lround(lines * t.lineSkip * scale));
+    const double height = lines * t.lineSkip * scale;
+    if (near(height, boxHeight, lines + 1.0)) out.sure = false;
+    out.fits = height <= boxHeight;
+    return out;
 }
 
 }  // namespace
@@ -282,7 +306,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         // Search on widths measured at one size for every label and scaled, then confirm at
         // the real sizes.
         Measure m(reference, &words_[reference]);
-        MeasuredText measured{{}, m.Space(), TTF_FontLineSkip(reference)};
+        MeasuredText measured{{}, m.Space(), TTF_FontLineSkip(reference), TTF_FontHeight(reference)};
         std::size_t start = 0;
         while (start <= sized.size()) {
             std::size_t end = std::min(sized.find('\n', start), sized.size());
@@ -297,8 +321,8 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         int a = lo, b = hi, guess = lo;
         while (a <= b) {
             int mid = (a + b) / 2;
-            auto height = EstimatedHeight(measured, static_cast<double>(mid) / kReferencePixels, r.boxWidth);
-            if (height && *height <= r.boxHeight) {
+            if (Estimated(measured, static_cast<double>(mid) / kReferencePixels, r.boxWidth, r.boxHeight)
+                    .fits) {
                 guess = mid;
                 a = mid + 1;
             } else {
@@ -306,7 +330,13 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
             }
         }
         best = guess;
-        if (fits(best)) {
+        auto estimate = [&](int size) {
+            return Estimated(measured, static_cast<double>(size) / kReferencePixels, r.boxWidth, r.boxHeight);
+        };
+        const Estimate at = estimate(best), above = best < hi ? estimate(best + 1) : Estimate{false, true};
+        if (at.fits && at.sure && above.sure && !above.fits) {
+            // Clear on both sides: no size needs measuring for real.
+        } else if (fits(best)) {
             while (best < hi && fits(best + 1)) ++best;
         } else {
             while (best > lo)
