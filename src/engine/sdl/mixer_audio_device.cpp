@@ -137,9 +137,13 @@ void MixerAudioDevice::OpenInBackground() {
         // SDL_mixer marks a pause with the tick count, and a pause at tick 0 would read as none.
         while (open && SDL_GetTicks64() == 0) SDL_Delay(1);
     }
+    StartWaiting(std::move(api), open, driver, lines);
     // SDL keeps its error text per thread; a thread it did not start must free it.
     SDL_TLSCleanup();
+}
 
+void MixerAudioDevice::StartWaiting(std::unique_ptr<Api> api, bool open, const std::string& driver,
+                                    const std::vector<std::pair<bool, std::string>>& lines) {
     std::lock_guard lock(mutex_);
     api_ = std::move(api);
     open_ = open;

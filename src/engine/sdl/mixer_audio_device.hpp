@@ -49,6 +49,9 @@ private:
 
     MixerAudioDevice() = default;
     void OpenInBackground();
+    // Takes the opened device and starts the voices asked for meanwhile.
+    void StartWaiting(std::unique_ptr<Api> api, bool open, const std::string& driver,
+                      const std::vector<std::pair<bool, std::string>>& lines);
     void WaitOpen() const;
     // Log lines of the opening thread, written from the caller's (the log is the main thread's).
     void FlushLog() const;
