@@ -96,6 +96,14 @@ int PrintGoals(const std::map<std::string, double>& f) {
          },
          "(no goal)",
          [] { return true; }},
+        {"full redraw",
+         {"frame_full_redraw_median_ms"},
+         [&] {
+             return fmt("median %.3f ms with the whole case screen drawn every frame",
+                        at("frame_full_redraw_median_ms"));
+         },
+         "(no goal)",
+         [] { return true; }},
         {"frames that drew",
          {"frame_drawn_median_ms", "frame_drawn_share"},
          [&] {

@@ -124,6 +124,16 @@ int Frames(const std::string& scriptPath) {
         t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
     std::printf("text_textures_max %zu\ntext_mb_max %.3f\n", timed.maxTextTextures,
                 static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0));
+    // The same screen drawn in full every frame, as a renderer that keeps no pixels would.
+    std::vector<double> full;
+    for (int i = 0; i < 120; ++i) {
+        session.window->Backend().Renderer().Invalidate();
+        auto start = std::chrono::steady_clock::now();
+        session.window->Frame();
+        full.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("full_redraw_median_ms %.4f\n", Percentile(full, 0.5));
     return rc;
 }
 
