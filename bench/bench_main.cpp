@@ -42,10 +42,11 @@ int PrintGoals(const std::map<std::string, double>& f) {
              return at("rss_after_200_mb") <= 1.10 * at("rss_after_5_mb") && at("rss_after_200_mb") <= 60;
          }},
         {"worst frame",
-         {"frame_worst_ms", "frame_p99_ms"},
+         {"frame_worst_ms", "frame_p99_ms", "frame_worst_any_run_ms"},
          [&] {
-             return fmt("worst %.2f ms (%.0f %% of a 60 Hz frame), p99 %.2f ms", at("frame_worst_ms"),
-                        100 * at("frame_worst_ms") / frame60, at("frame_p99_ms"));
+             return fmt("worst %.2f ms (%.0f %% of a 60 Hz frame), p99 %.2f ms; any run's worst %.2f ms",
+                        at("frame_worst_ms"), 100 * at("frame_worst_ms") / frame60, at("frame_p99_ms"),
+                        at("frame_worst_any_run_ms"));
          },
          "worst <= 4.2 ms (25 %), p99 <= 2 ms",
          [&] { return at("frame_worst_ms") <= 0.25 * frame60 && at("frame_p99_ms") <= 2.0; }},
@@ -119,10 +120,10 @@ int PrintGoals(const std::map<std::string, double>& f) {
         bool complete = true;
         for (const char* n : g.needs) complete = complete && f.contains(n);
         if (!complete) continue;
-        if (shown++ == 0) std::printf("\n%-22s %-70s %-40s %s\n", "goal", "figure", "target", "");
+        if (shown++ == 0) std::printf("\n%-22s %-88s %-40s %s\n", "goal", "figure", "target", "");
         bool ok = g.holds();
         failed += ok ? 0 : 1;
-        std::printf("%-22s %-70s %-40s %s\n", g.name, g.figure().c_str(), g.goal.c_str(),
+        std::printf("%-22s %-88s %-40s %s\n", g.name, g.figure().c_str(), g.goal.c_str(),
                     ok ? "ok" : "MISSED");
     }
     return failed;

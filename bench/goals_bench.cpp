@@ -100,11 +100,25 @@ double RunProgram(const std::vector<std::string>& args, std::string* output = nu
 }
 
 // "name value" lines of the probe, into the run's figures.
-void TakeFigures(const std::string& text, const std::string& prefix, std::map<std::string, double>& into) {
+// "frame_ms" lines are a series, in `series`.
+void TakeFigures(const std::string& text, const std::string& prefix, std::map<std::string, double>& into,
+                 std::vector<double>* series = nullptr) {
     std::istringstream in(text);
     std::string name;
     double value = 0;
-    while (in >> name >> value) into[prefix + name] = value;
+    while (in >> name >> value) {
+        if (name == "frame_ms") {
+            if (series) series->push_back(value);
+        } else {
+            into[prefix + name] = value;
+        }
+    }
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
 // Five writes into a store of 1,000 keys, then the frame's commit, against a store that
@@ -202,22 +216,41 @@ void BM_GoalStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_GoalStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Frame times of the case screen over a scripted play in the window; the median of three runs.
+// Frame times of the case screen over a scripted play in the window. The play is the same every
+// run, frame for frame, so each frame's time is the median over five runs: a spike that a busy
+// machine puts into one run does not count, a page turn that is slow every time does. The worst
+// frame of any single run is kept beside it.
 void BM_GoalCaseScreenFrames(benchmark::State& state) {
+    constexpr int kRuns = 5;
     std::map<std::string, std::vector<double>> runs;
+    std::vector<std::vector<double>> series;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kRuns; ++i) {
             std::string out;
             if (RunProgram({CORVAIN_PROBE_EXE, "frames", CORVAIN_BENCH_DIR "/case_screen_play.txt"}, &out) <
                 0)
                 return state.SkipWithError("the scripted play failed");
             std::map<std::string, double> one;
-            TakeFigures(out, "", one);
+            TakeFigures(out, "", one, &series.emplace_back());
             for (auto& [name, value] : one) runs[name].push_back(value);
         }
     }
+    std::size_t frames = series.front().size();
+    for (const auto& s : series) frames = std::min(frames, s.size());
+    std::vector<double> perFrame(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+        std::vector<double> at;
+        for (const auto& s : series) at.push_back(s[f]);
+        perFrame[f] = Median(at);
+    }
     auto& figures = bench::Figures();
-    for (auto& [name, values] : runs) figures["frame_" + name] = state.counters[name] = Median(values);
+    for (auto& [name, values] : runs) figures["frame_" + name] = Median(values);
+    figures["frame_worst_any_run_ms"] = *std::max_element(runs["worst_ms"].begin(), runs["worst_ms"].end());
+    figures["frame_median_ms"] = Percentile(perFrame, 0.5);
+    figures["frame_p99_ms"] = Percentile(perFrame, 0.99);
+    figures["frame_worst_ms"] = perFrame.empty() ? 0 : *std::max_element(perFrame.begin(), perFrame.end());
+    for (const char* name : {"frame_median_ms", "frame_p99_ms", "frame_worst_ms", "frame_worst_any_run_ms"})
+        state.counters[name] = figures[name];
 }
 BENCHMARK(BM_GoalCaseScreenFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Runs one measurement of the game in a fresh process and prints its figures as "name value"
 // lines, for the benchmarks that must not share a process with others:
-//   corvain_bench_probe frames SCRIPT   per-frame times of the case screen over a scripted play
+//   corvain_bench_probe frames SCRIPT   times of the case-screen frames of a scripted play, in order
 //   corvain_bench_probe memory N        resident memory after 5 and after N distinct cases
 #include <malloc.h>
 #include <stdlib.h>
@@ -117,6 +117,7 @@ int Frames(const std::string& scriptPath) {
     corvain::ScriptRunner runner(*session.game, timed);
     int rc = runner.Run(ReadText(scriptPath), scriptPath);
     const auto& t = timed.times;
+    for (double ms : t) std::printf("frame_ms %.4f\n", ms);
     std::printf("frames %zu\nmedian_ms %.4f\np99_ms %.4f\nworst_ms %.4f\n", t.size(), Percentile(t, 0.5),
                 Percentile(t, 0.99), t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()));
     std::printf(
