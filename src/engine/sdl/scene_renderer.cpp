@@ -78,13 +78,18 @@ void SceneRenderer::Draw(const World& world) {
     for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
     text_.TakeChanges(changes_);
     pictures_.TakeChanges(changes_);
-    list_.Submit(renderer_, changes_, keepsPixels_);
+    const long drawn = list_.Submit(renderer_, changes_, keepsPixels_);
     changes_.clear();
     if (world.ActiveSceneName() != scene_) {
         // The first frame of a screen has drawn all it needs: what it did not draw was the old one's.
         scene_ = world.ActiveSceneName();
         text_.DropUnused();
         pictures_.DropUnused();
+        prefitted_.clear();
+    } else if (drawn == 0) {
+        // A frame with nothing to draw has time for the next page's or panel's text size.
+        for (Object* root : world.Roots())
+            if (PrefitOne(*root)) break;
     }
     text_.EndFrame();
     pictures_.EndFrame();
@@ -154,9 +159,8 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Fill(box, c, static_cast<int>(std::lround(radius)));
 }
 
-void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
-    Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
-    if (c.a == 0 || label.text.empty()) return;
+TextRequest SceneRenderer::RequestFor(const Object& object, const Label& label, const SDL_Rect& box,
+                                      Color color) const {
     float s = world_->CanvasScale() * object.WorldScale().y;
     auto px = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
     TextRequest request;
@@ -170,15 +174,37 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     request.maxPixels = px(label.maxSize);
     request.boxWidth = box.w;
     request.boxHeight = box.h;
-    request.color = c;
+    request.color = color;
     request.align = label.align;
     request.owner = &label;
-    const TextImage* image = text_.Get(request);
+    return request;
+}
+
+void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
+    Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
+    if (c.a == 0 || label.text.empty()) return;
+    const TextImage* image = text_.Get(RequestFor(object, label, box, c));
     if (!image) return;
     SDL_Rect at{Place(box.x, box.w, image->width, TextColumn(label.align)),
                 Place(box.y, box.h, image->height, Row(label.align)), image->width, image->height};
     SDL_Rect ink{image->x, 0, image->width, image->height};
     list_.Copy(image->texture, &ink, at, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
+}
+
+// Finds the first best-fit label not worked out yet, shown or not, and works out its size.
+bool SceneRenderer::PrefitOne(const Object& object) {
+    if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
+                                                           !(label->text.empty() && label->fitText.empty()) &&
+                                                           prefitted_.insert(label).second) {
+        SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
+        if (box.w > 0 && box.h > 0) {
+            text_.Prefit(RequestFor(object, *label, box, label->color));
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (PrefitOne(*object.Child(i))) return true;
+    return false;
 }
 
 // A toggle without its own "Checkmark" child gets a box at its left: filled when on.

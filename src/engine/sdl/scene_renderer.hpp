@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
     void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
+    TextRequest RequestFor(const Object& object, const Label& label, const SDL_Rect& box, Color color) const;
+    bool PrefitOne(const Object& object);
     void DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint);
     void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
     void Fill(const SDL_Rect& box, Color color, int radius);
@@ -62,7 +65,8 @@ private:
     DrawList list_;
     std::vector<DrawList::Change> changes_;  // texture pixels changed during this frame
     bool keepsPixels_ = false;
-    std::string scene_;  // the screen drawn last
+    std::string scene_;                 // the screen drawn last
+    std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
 };
 
 }  // namespace engine::sdl

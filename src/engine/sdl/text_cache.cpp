@@ -343,9 +343,22 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
                 if (fits(--best)) break;
         }
     }
+    // Sizes stay until their screen goes (worked out ahead, they may wait a while to be drawn).
+    if (fits_.size() >= kMaxFits) fits_.clear();
     fits_[key] = {std::string(sized), std::string(r.font), r.bold, r.minPixels, r.maxPixels,
                   r.boxWidth,         r.boxHeight,         best,   frame_};
     return best;
+}
+
+void TextCache::Prefit(const TextRequest& r) {
+    std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
+    if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return;
+    Script script = FontSet::DetectScript(sized);
+    std::optional<FontFile> file;
+    FitSize(r, script, [&]() -> const FontFile& {
+        if (!file) file = fonts_.Resolve(std::string(r.font), r.bold, script);
+        return *file;
+    });
 }
 
 const TextImage* TextCache::Get(const TextRequest& r) {
@@ -544,7 +557,6 @@ void TextCache::EndFrame() {
         if (frame_ - it->second.lastUsed > kKeepFrames) Forget(it);
         it = next;
     }
-    std::erase_if(fits_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace engine::sdl

@@ -55,6 +55,9 @@ public:
 
     // nullptr for empty text or a font that cannot open.
     const TextImage* Get(const TextRequest& request);
+    // Works out a best-fit size ahead of drawing (the fit text, else the text), so the frame
+    // that first shows the label only renders it.
+    void Prefit(const TextRequest& request);
     void EndFrame();
 
     // Text drawn into textures so far (whole or in part): the figure tests and benchmarks watch.
@@ -81,6 +84,7 @@ public:
 
     // Measured word widths per open font, kept until there are this many.
     static constexpr std::size_t kMaxMeasuredWords = 2048;
+    static constexpr std::size_t kMaxFits = 1024;
 
 private:
     struct TextureEntry {
