@@ -86,10 +86,14 @@ void SceneRenderer::Draw(const World& world) {
         text_.DropUnused();
         pictures_.DropUnused();
         prefitted_.clear();
-    } else if (drawn == 0) {
-        // A frame with nothing to draw has time for the next page's or panel's text size.
+        prefitIdle_ = 0;
+    } else if (drawn == 0 && prefitIdle_-- <= 0) {
+        // A frame with nothing to draw has time for the next page's or panel's text size; once
+        // every label has one, look again only now and then (panels come and go).
+        bool found = false;
         for (Object* root : world.Roots())
-            if (PrefitOne(*root)) break;
+            if ((found = PrefitOne(*root))) break;
+        prefitIdle_ = found ? 0 : 60;
     }
     text_.EndFrame();
     pictures_.EndFrame();

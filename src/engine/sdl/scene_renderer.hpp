@@ -67,6 +67,7 @@ private:
     bool keepsPixels_ = false;
     std::string scene_;                 // the screen drawn last
     std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
+    int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
 };
 
 }  // namespace engine::sdl
