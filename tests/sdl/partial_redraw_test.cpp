@@ -128,6 +128,30 @@ TEST_F(PartialRedraw, ATypedLabelKeepsOneTextureThatLooksDrawnAfresh) {
     EXPECT_EQ(differing, 0u);
 }
 
+// Frames with nothing to draw size the labels not shown yet, so showing one only renders it.
+TEST_F(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
+    engine::Object* page = world_.CreateObject("page-2", canvas_);
+    page->layout = RectTransform::Stretch();
+    page->SetActive(false);
+    engine::Label* hidden =
+        Text(page, "text", "", RectTransform::Box({0.5f, 0.5f}, {0, -300}, {900, 600}), {34, 30, 28, 255});
+    hidden->bestFit = true;
+    hidden->maxSize = 60;
+    hidden->fitText = kStory;
+    auto& text = backend_->Renderer().Text();
+    Frame();
+    const std::int64_t before = text.FitSearches();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_GT(text.FitSearches(), before) << "the hidden story was sized while nothing changed";
+    const std::int64_t sized = text.FitSearches();
+    const std::int64_t renders = text.Renders();
+    page->SetActive(true);
+    hidden->text = kStory.substr(0, 1);
+    Frame();
+    EXPECT_EQ(text.FitSearches(), sized) << "showing it needed no search";
+    EXPECT_EQ(text.Renders(), renders + 1);
+}
+
 // Pictures keep only their drawn size, within a small budget, however many come and go.
 TEST_F(PartialRedraw, PicturesStayWithinTheirBudget) {
     engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);

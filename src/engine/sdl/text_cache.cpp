@@ -293,6 +293,7 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         }
     }
     // The largest size whose wrapped text fits the box without splitting a word.
+    ++fitSearches_;
     const FontFile& file = fileFor();
     const int lo = std::max(1, r.minPixels), hi = std::max(lo, r.maxPixels);
     auto fits = [&](int size) {

@@ -62,6 +62,7 @@ public:
 
     // Text drawn into textures so far (whole or in part): the figure tests and benchmarks watch.
     std::int64_t Renders() const { return renders_; }
+    std::int64_t FitSearches() const { return fitSearches_; }  // best-fit sizes worked out
     std::size_t CachedTextures() const { return textures_.size(); }
     std::size_t CachedBytes() const { return bytes_; }
     // Moves into `into` every part of a texture whose pixels changed since the last call.
@@ -126,6 +127,7 @@ private:
     std::unordered_map<TTF_Font*, WordWidths> words_;
     std::int64_t frame_ = 0;
     std::int64_t renders_ = 0;
+    std::int64_t fitSearches_ = 0;
     std::size_t bytes_ = 0;
     std::vector<std::pair<SDL_Texture*, SDL_Rect>> changes_;
 };
