@@ -13,6 +13,8 @@ namespace {
 constexpr std::int64_t kKeepFrames = 180;  // three seconds unused at 60 fps
 constexpr std::size_t kLongestMeasuredWord = 64;
 constexpr int kReferencePixels = 64;  // the size best fit measures words at
+// Unhinted widths scaled by a size step are off by rounding only: a few pixels on a line.
+constexpr int kScaleTolerance = 4;
 
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
@@ -38,39 +40,64 @@ std::size_t CodePointLength(std::string_view s, std::size_t i) {
 class Measure {
 public:
     Measure(TTF_Font* font, std::unordered_map<std::string, int>* words)
-        : font_(font), words_(words), slack_(std::max(2, TTF_FontHeight(font) / 4)) {}
+        : font_(font),
+          words_(words),
+          slack_(std::max(2, TTF_FontHeight(font) / 4)),
+          lineSkip_(TTF_FontLineSkip(font)) {}
 
-    int Exact(std::string_view text) {
+    // Widths at `scale` times this font's size, for a font of that size whose line skip is
+    // `lineSkip`; a decision that comes within `tolerance` of the edge marks the result unsure.
+    void ScaleTo(double scale, int tolerance, int lineSkip) {
+        scale_ = scale;
+        tolerance_ = tolerance;
+        slack_ = std::max(2, static_cast<int>(TTF_FontHeight(font_) * scale / 4));
+        lineSkip_ = lineSkip;
+    }
+    int Exact(std::string_view text) { return Scaled(Raw(text)); }
+    int Word(std::string_view word) {
+        if (!words_ || word.size() > kLongestMeasuredWord) return Exact(word);
+        std::string key(word);
+        if (auto it = words_->find(key); it != words_->end()) return Scaled(it->second);
+        if (words_->size() >= TextCache::kMaxMeasuredWords) words_->clear();
+        int w = Raw(word);
+        words_->emplace(std::move(key), w);
+        return Scaled(w);
+    }
+    int Space() {
+        if (space_ >= 0) return Scaled(space_);
+        // Words never hold a space, so the key is free for the width of one.
+        if (words_)
+            if (auto it = words_->find(" "); it != words_->end()) return Scaled(space_ = it->second);
+        space_ = Raw("a a") - Raw("aa");
+        if (words_) words_->emplace(" ", space_);
+        return Scaled(space_);
+    }
+    int Slack(int joins) const { return slack_ * (joins + 1) + tolerance_; }
+    void Near(int width, int edge) {
+        if (tolerance_ > 0 && std::abs(width - edge) <= tolerance_) unsure_ = true;
+    }
+    bool Unsure() const { return unsure_; }
+    int LineSkip() const { return lineSkip_; }
+    TTF_Font* Font() const { return font_; }
+
+private:
+    int Raw(std::string_view text) {
         int w = 0, h = 0;
         if (text.empty() || TTF_SizeUTF8(font_, std::string(text).c_str(), &w, &h) != 0) return 0;
         return w;
     }
-    int Word(std::string_view word) {
-        if (!words_ || word.size() > kLongestMeasuredWord) return Exact(word);
-        std::string key(word);
-        if (auto it = words_->find(key); it != words_->end()) return it->second;
-        if (words_->size() >= TextCache::kMaxMeasuredWords) words_->clear();
-        int w = Exact(word);
-        words_->emplace(std::move(key), w);
-        return w;
+    int Scaled(int width) const {
+        return scale_ == 1.0 ? width : static_cast<int>(std::lround(width * scale_));
     }
-    int Space() {
-        if (space_ >= 0) return space_;
-        // Words never hold a space, so the key is free for the width of one.
-        if (words_)
-            if (auto it = words_->find(" "); it != words_->end()) return space_ = it->second;
-        space_ = Exact("a a") - Exact("aa");
-        if (words_) words_->emplace(" ", space_);
-        return space_;
-    }
-    int Slack(int joins) const { return slack_ * (joins + 1); }
-    TTF_Font* Font() const { return font_; }
 
-private:
     TTF_Font* font_;
     std::unordered_map<std::string, int>* words_;
     int slack_;
+    int lineSkip_;
     int space_ = -1;
+    double scale_ = 1.0;
+    int tolerance_ = 0;
+    bool unsure_ = false;
 };
 
 // The longest run of `word` from code point `first` that fits `box` (at least one code point),
@@ -113,7 +140,7 @@ std::size_t FittingRun(Measure& m, std::string_view word, const std::vector<std:
 
 TextCache::Layout WrapWith(Measure& m, std::string_view text, int boxWidth) {
     TextCache::Layout out;
-    out.lineSkip = TTF_FontLineSkip(m.Font());
+    out.lineSkip = m.LineSkip();
     auto push = [&](std::string line, int width) {
         out.width = std::max(out.width, width);
         out.lines.push_back(std::move(line));
@@ -139,7 +166,9 @@ TextCache::Layout WrapWith(Measure& m, std::string_view text, int boxWidth) {
                     ++joins;
                 } else if (estimate - slack <= boxWidth) {
                     std::string candidate = line + " " + std::string(word);
-                    if (int exact = m.Exact(candidate); exact <= boxWidth) fits = exact;
+                    int exact = m.Exact(candidate);
+                    m.Near(exact, boxWidth);
+                    if (exact <= boxWidth) fits = exact;
                     joins = 0;
                 }
                 if (fits) {
@@ -152,6 +181,7 @@ TextCache::Layout WrapWith(Measure& m, std::string_view text, int boxWidth) {
                 line.clear();
             }
             joins = 0;
+            m.Near(wordWidth, boxWidth);
             if (wordWidth <= boxWidth || word.empty()) {
                 line = std::string(word);
                 lineWidth = wordWidth;
@@ -302,6 +332,17 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         Layout layout = WrapMeasured(font, sized, r.boxWidth);
         return !layout.brokeWord && layout.Height() <= r.boxHeight;
     };
+    auto scaledFits = [&](int from, int size, bool& sure) {
+        TTF_Font* font = fonts_.Get(file.path, from, file.synthBold, script);
+        TTF_Font* target = fonts_.Get(file.path, size, file.synthBold, script);
+        if (!font || !target) return sure = false;
+        Measure m(font, &words_[font]);
+        m.ScaleTo(static_cast<double>(size) / from, kScaleTolerance, TTF_FontLineSkip(target));
+        Layout layout = WrapWith(m, sized, r.boxWidth);
+        const bool fitting = !layout.brokeWord && layout.Height() <= r.boxHeight;
+        sure = !m.Unsure() && std::abs(layout.Height() - r.boxHeight) > 0;
+        return fitting;
+    };
     int best = lo;
     if (TTF_Font* reference = fonts_.Get(file.path, kReferencePixels, file.synthBold, script)) {
         // Search on widths measured at one size for every label and scaled, then confirm at
@@ -338,7 +379,15 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         if (at.fits && at.sure && above.sure && !above.fits) {
             // Clear on both sides: no size needs measuring for real.
         } else if (fits(best)) {
-            while (best < hi && fits(best + 1)) ++best;
+            // One size up, judged from the widths just measured scaled up a step, and measured
+            // for real only when that comes close to an edge.
+            while (best < hi) {
+                bool sure = false;
+                bool up = scaledFits(best, best + 1, sure);
+                if (!sure) up = fits(best + 1);
+                if (!up) break;
+                ++best;
+            }
         } else {
             while (best > lo)
                 if (fits(--best)) break;
