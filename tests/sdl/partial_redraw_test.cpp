@@ -79,6 +79,11 @@ TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
         {"typing onto a new line", [&] { story_->text = kStory.substr(0, 90); }},
         {"typing on", [&] { story_->text = kStory.substr(0, 91); }},
         {"the whole story", [&] { story_->text = kStory; }},
+        {"two places at once",
+         [&] {
+             story_->text = kStory.substr(0, 120);
+             badge_->color = {120, 180, 90, 255};
+         }},
         {"a shorter story again", [&] { story_->text = kStory.substr(0, 40); }},
         {"a button moves",
          [&] {

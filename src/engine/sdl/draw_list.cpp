@@ -73,18 +73,19 @@ SDL_Rect DrawList::Visible(const Command& c) const {
 
 // Where this list's pixels may differ from the last one's: commands that are not in both at the
 // same place in the order, and the screen under texture pixels that changed.
-SDL_Rect DrawList::Dirty(const std::vector<Change>& changes) const {
+std::vector<SDL_Rect> DrawList::Dirty(const std::vector<Change>& changes) const {
     std::size_t prefix = 0, suffix = 0;
     const std::size_t shorter = std::min(commands_.size(), last_.size());
     while (prefix < shorter && commands_[prefix] == last_[prefix]) ++prefix;
     while (suffix < shorter - prefix &&
            commands_[commands_.size() - 1 - suffix] == last_[last_.size() - 1 - suffix])
         ++suffix;
-    SDL_Rect dirty{0, 0, 0, 0};
-    for (std::size_t i = prefix; i + suffix < last_.size(); ++i) dirty = Union(dirty, Visible(last_[i]));
-    for (std::size_t i = prefix; i + suffix < commands_.size(); ++i)
-        dirty = Union(dirty, Visible(commands_[i]));
-    if (changes.empty()) return dirty;
+    std::vector<SDL_Rect> dirty;
+    auto add = [&](const SDL_Rect& r) {
+        if (!Empty(r)) dirty.push_back(r);
+    };
+    for (std::size_t i = prefix; i + suffix < last_.size(); ++i) add(Visible(last_[i]));
+    for (std::size_t i = prefix; i + suffix < commands_.size(); ++i) add(Visible(commands_[i]));
     for (const Command& c : commands_) {
         if (c.kind != Command::kCopy) continue;
         for (const auto& [texture, part] : changes) {
@@ -107,8 +108,24 @@ SDL_Rect DrawList::Dirty(const std::vector<Change>& changes) const {
             screen.w = x(r.x + r.w) + 2 - screen.x;
             screen.h = y(r.y + r.h) + 2 - screen.y;
             screen = Intersection(screen, Visible(c));
-            dirty = Union(dirty, screen);
+            add(screen);
         }
+    }
+    // Overlapping parts become one; past a handful, one part holds them all.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < dirty.size() && !merged; ++j)
+                if (SDL_HasIntersection(&dirty[i], &dirty[j])) {
+                    dirty[i] = Union(dirty[i], dirty[j]);
+                    dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    if (dirty.size() > kMostParts) {
+        SDL_Rect all{0, 0, 0, 0};
+        for (const SDL_Rect& r : dirty) all = Union(all, r);
+        dirty.assign(1, all);
     }
     return dirty;
 }
@@ -152,13 +169,17 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* within) {
 
 long DrawList::Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels) {
     const bool sameOutput = width_ == lastWidth_ && height_ == lastHeight_;
-    SDL_Rect dirty{0, 0, width_, height_};
+    std::vector<SDL_Rect> dirty{{0, 0, width_, height_}};
     if (keepsPixels && valid_ && sameOutput) dirty = Dirty(changes);
-    long area = Area(dirty);
+    long area = 0;
+    for (const SDL_Rect& r : dirty) area += Area(r);
     if (area > 0) {
         // Most of the screen changed: one pass without clipping is cheaper.
-        const bool whole = area * 10 > static_cast<long>(width_) * height_ * 7;
-        Draw(renderer, whole ? nullptr : &dirty);
+        if (area * 10 > static_cast<long>(width_) * height_ * 7) {
+            Draw(renderer, nullptr);
+        } else {
+            for (const SDL_Rect& r : dirty) Draw(renderer, &r);
+        }
         ++drawn_;
     }
     last_.swap(commands_);

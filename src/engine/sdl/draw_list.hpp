@@ -46,7 +46,9 @@ private:
     };
     bool CoversOutput(const Command& c) const;
     SDL_Rect Visible(const Command& c) const;
-    SDL_Rect Dirty(const std::vector<Change>& changes) const;
+    // The parts of the screen to draw again, none overlapping.
+    std::vector<SDL_Rect> Dirty(const std::vector<Change>& changes) const;
+    static constexpr std::size_t kMostParts = 8;
     void Draw(SDL_Renderer* renderer, const SDL_Rect* within);
 
     std::vector<Command> commands_, last_;
