@@ -94,6 +94,8 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;
         binding->story = source.text;
+        // Sized for the whole story from the start, as the typewriter will size it.
+        text->fitText = source.text;
         // A tap on the story shows the rest of it at once, for readers faster than the typing.
         text->GetObject().AddComponent<engine::Button>()->AddListener([typer] { typer->StopTyping(); });
         PageHeading(page, content, source.picture, i + 1, pageCount);
