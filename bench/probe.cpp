@@ -81,6 +81,10 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override {
         return window_.Screenshot(path, error);
     }
+    void RunUntilClosed() override { window_.RunUntilClosed(); }
+    void Finger(FingerAction action, int id, engine::Vec2 screen) override {
+        window_.Finger(action, id, screen);
+    }
 
     std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
     std::size_t maxTextTextures = 0, maxTextBytes = 0;
@@ -93,7 +97,7 @@ private:
 struct Session {
     explicit Session(const std::string& assets) : data(MakeTempFolder("corvain-probe")) {
         engine::Resources::SetRoot(assets);
-        game = std::make_unique<corvain::Game>(std::make_unique<platform::SqliteStore>(data));
+        game = std::make_unique<corvain::Game>(std::make_unique<platform::SqliteStore>(data), data);
         std::string error;
         window = corvain::WindowFrontend::Open(*game, corvain::Options{}, error);
         if (!window) std::cerr << "probe: " << error << "\n";

@@ -1,4 +1,5 @@
 #include "caseplay/case_file.hpp"
+#include "engine/log.hpp"
 
 #include <gtest/gtest.h>
 
