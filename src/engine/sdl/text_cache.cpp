@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/legacy_devanagari.hpp"
+
 namespace engine::sdl {
 
 namespace {
@@ -298,6 +300,17 @@ TextCache::Layout TextCache::WrapMeasured(TTF_Font* font, std::string_view text,
     return WrapWith(m, text, boxWidth);
 }
 
+TextRequest TextCache::InLogicalOrder(const TextRequest& r, std::string& text, std::string& fitText) {
+    if (!LegacyDevanagari::IsFace(r.font)) return r;
+    // Text for the legacy-order Hindi face is shaped in logical order, like any Devanagari.
+    TextRequest out = r;
+    text = LegacyDevanagari::ToLogical(r.text);
+    fitText = LegacyDevanagari::ToLogical(r.fitText);
+    out.text = text;
+    out.fitText = fitText;
+    return out;
+}
+
 std::uint64_t TextCache::FitKey(const TextRequest& r) {
     return Hasher{}
         .Bytes(r.fitText.empty() ? r.text : r.fitText)
@@ -400,7 +413,9 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     return best;
 }
 
-void TextCache::Prefit(const TextRequest& r) {
+void TextCache::Prefit(const TextRequest& request) {
+    std::string logicalText, logicalFit;
+    const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
     if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return;
     Script script = FontSet::DetectScript(sized);
@@ -411,8 +426,10 @@ void TextCache::Prefit(const TextRequest& r) {
     });
 }
 
-const TextImage* TextCache::Get(const TextRequest& r) {
-    if (r.text.empty() || r.boxWidth <= 0) return nullptr;
+const TextImage* TextCache::Get(const TextRequest& request) {
+    if (request.text.empty() || request.boxWidth <= 0) return nullptr;
+    std::string logicalText, logicalFit;
+    const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
     Script script = FontSet::DetectScript(r.text);
     // Only a cache miss needs to know which file the font is.
     std::optional<FontFile> file;
@@ -561,7 +578,7 @@ void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool
     // Only the columns that hold ink are drawn (a short word in a wide box blends little).
     int ink = 0;
     for (int w : e.ink) ink = std::max(ink, w);
-    ink = std::min(width, ink + 2);
+    ink = std::min(width, ink + kInkMargin);
     e.image.x = e.column == 0 ? 0 : e.column == 1 ? (width - ink) / 2 : width - ink;
     e.image.width = ink;
     e.image.height = height;

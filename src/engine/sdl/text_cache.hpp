@@ -86,6 +86,8 @@ public:
     // Measured word widths per open font, kept until there are this many.
     static constexpr std::size_t kMaxMeasuredWords = 2048;
     static constexpr std::size_t kMaxFits = 1024;
+    // Columns an image keeps beyond its widest line, for antialiased edges past the advance.
+    static constexpr int kInkMargin = 2;
 
 private:
     struct TextureEntry {
@@ -116,6 +118,9 @@ private:
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
     Layout WrapMeasured(TTF_Font* font, std::string_view text, int boxWidth);
+    // The request with its text in logical order: it differs for the legacy-order Hindi face,
+    // whose text is kept in `text` and `fitText`.
+    static TextRequest InLogicalOrder(const TextRequest& request, std::string& text, std::string& fitText);
     void Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it);
     // Draws the lines of `layout` that differ from what the entry's texture shows.
     void Draw(TextureEntry& entry, const Layout& layout, TTF_Font* font, bool reuseTexture);
