@@ -114,16 +114,28 @@ TEST_F(TextCaching, BestFitSizesForTheFitTextWhenOneIsGiven) {
     EXPECT_EQ(typed, whole);
 }
 
+// A Bangla text is fitted with its Latin words measured in the Latin face, as they are drawn.
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
-    const std::string texts[] = {
-        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
-        "the judges' tent.",
-        "The Judges' Tent", "Next", "201 / 400"};
-    std::string font = std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSans-Regular.ttf";
+    struct Text {
+        std::string text;
+        const char* file;  // the face the text is drawn in
+        const char* iso;
+    };
+    const Text texts[] = {
+        {"The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+         "the judges' tent.",
+         "NotoSans-Regular.ttf", "Latn"},
+        {"The Judges' Tent", "NotoSans-Regular.ttf", "Latn"},
+        {"Next", "NotoSans-Regular.ttf", "Latn"},
+        {"201 / 400", "NotoSans-Regular.ttf", "Latn"},
+        {"মেলার দিন (Thornbury) বিচারকদের তাঁবু থেকে Prize Envelope হারিয়ে গেল।", "NotoSansBengali-Regular.ttf",
+         "Beng"}};
+    const std::string folder = engine::sdl::FontSet::kSystemFolder;
     struct Case {
         int boxWidth, boxHeight, minPixels, maxPixels;
     };
-    for (const std::string& text : texts) {
+    for (const Text& t : texts) {
+        const std::string& text = t.text;
         for (Case c : {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40},
                        Case{120, 40, 14, 60}, Case{640, 110, 10, 84}, Case{250, 70, 10, 46}}) {
             SCOPED_TRACE(text + " in " + std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
@@ -142,9 +154,17 @@ TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
             ASSERT_LE(size, c.maxPixels);
 
             auto fits = [&](int px) {
-                TTF_Font* f = TTF_OpenFont(font.c_str(), px);
-                TTF_SetFontHinting(f, TTF_HINTING_NONE);  // as the cache opens its fonts
-                TextCache::Layout layout = TextCache::Wrap(f, text, c.boxWidth);
+                // Opened as the cache opens its fonts: unhinted, the Latin face beside another script.
+                TTF_Font* f = TTF_OpenFont((folder + t.file).c_str(), px);
+                TTF_SetFontHinting(f, TTF_HINTING_NONE);
+                TTF_SetFontScriptName(f, t.iso);
+                TTF_Font* latin = nullptr;
+                if (std::string_view(t.iso) != "Latn") {
+                    latin = TTF_OpenFont((folder + "NotoSans-Regular.ttf").c_str(), px);
+                    TTF_SetFontHinting(latin, TTF_HINTING_NONE);
+                }
+                TextCache::Layout layout = TextCache::Wrap(f, text, c.boxWidth, latin);
+                if (latin) TTF_CloseFont(latin);
                 TTF_CloseFont(f);
                 return !layout.brokeWord && layout.Height() <= c.boxHeight;
             };

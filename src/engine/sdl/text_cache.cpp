@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/legacy_devanagari.hpp"
+#include "engine/utf.hpp"
 
 namespace engine::sdl {
 
@@ -36,14 +37,42 @@ std::size_t CodePointLength(std::string_view s, std::size_t i) {
     return std::min(n, s.size() - i);
 }
 
+// No installed face has both Bengali or Devanagari and Latin letters ("Bangla(বাংলা)"), so a
+// text in another script is cut into runs of Latin and of its own letters, each drawn in its
+// face. Spaces, digits and punctuation join the run they stand in (at the start, the first).
+template <class Fn>
+void ForEachRun(std::string_view text, Fn&& fn) {
+    std::size_t start = 0;
+    int kind = -1;  // of the run being collected: 1 Latin, 0 other letters, -1 no letter yet
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        const char32_t cp = Utf::NextCodePoint(text, i);
+        const bool latin =
+            (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
+        const bool other = cp >= 0x0370 && !(cp >= 0x2000 && cp <= 0x206F);
+        if (!latin && !other) continue;
+        if (kind >= 0 && kind != latin) {
+            fn(text.substr(start, at - start), kind == 1);
+            start = at;
+        }
+        kind = latin;
+    }
+    fn(text.substr(start), kind == 1);
+}
+
 // Widths of runs of text in one font. A line's width is estimated from its words' widths,
 // which are measured once; only a line that comes close to the edge is measured whole, and the
 // margin grows with every word added since the last whole measurement (kerning and bearings).
+// With a Latin face beside a text of another script, its Latin runs are measured in that face,
+// their word widths kept with that face's.
 class Measure {
 public:
-    Measure(TTF_Font* font, std::unordered_map<std::string, int>* words)
+    using Words = std::unordered_map<std::string, int>;
+    Measure(TTF_Font* font, Words* words, TTF_Font* latin = nullptr, Words* latinWords = nullptr)
         : font_(font),
           words_(words),
+          latin_(latin),
+          latinWords_(latinWords),
           slack_(std::max(2, TTF_FontHeight(font) / 4)),
           lineSkip_(TTF_FontLineSkip(font)) {}
 
@@ -55,14 +84,18 @@ public:
         slack_ = std::max(2, static_cast<int>(TTF_FontHeight(font_) * scale / 4));
         lineSkip_ = lineSkip;
     }
-    int Exact(std::string_view text) { return Scaled(Raw(text)); }
+    int Exact(std::string_view text) {
+        if (!latin_) return Scaled(Raw(font_, text));
+        int w = 0;
+        ForEachRun(text, [&](std::string_view run, bool latin) { w += Raw(latin ? latin_ : font_, run); });
+        return Scaled(w);
+    }
     int Word(std::string_view word) {
-        if (!words_ || word.size() > kLongestMeasuredWord) return Exact(word);
-        std::string key(word);
-        if (auto it = words_->find(key); it != words_->end()) return Scaled(it->second);
-        if (words_->size() >= TextCache::kMaxMeasuredWords) words_->clear();
-        int w = Raw(word);
-        words_->emplace(std::move(key), w);
+        if (!latin_) return Scaled(Cached(font_, words_, word));
+        int w = 0;
+        ForEachRun(word, [&](std::string_view run, bool latin) {
+            w += latin ? Cached(latin_, latinWords_, run) : Cached(font_, words_, run);
+        });
         return Scaled(w);
     }
     int Space() {
@@ -70,7 +103,7 @@ public:
         // Words never hold a space, so the key is free for the width of one.
         if (words_)
             if (auto it = words_->find(" "); it != words_->end()) return Scaled(space_ = it->second);
-        space_ = Raw("a a") - Raw("aa");
+        space_ = Raw(font_, "a a") - Raw(font_, "aa");
         if (words_) words_->emplace(" ", space_);
         return Scaled(space_);
     }
@@ -83,9 +116,19 @@ public:
     TTF_Font* Font() const { return font_; }
 
 private:
-    int Raw(std::string_view text) {
+    static int Raw(TTF_Font* face, std::string_view text) {
         int w = 0, h = 0;
-        if (text.empty() || TTF_SizeUTF8(font_, std::string(text).c_str(), &w, &h) != 0) return 0;
+        if (text.empty() || TTF_SizeUTF8(face, std::string(text).c_str(), &w, &h) != 0) return 0;
+        return w;
+    }
+    // Unscaled, kept in `words` unless it is too long to be met again.
+    static int Cached(TTF_Font* face, Words* words, std::string_view word) {
+        if (!words || word.size() > kLongestMeasuredWord) return Raw(face, word);
+        std::string key(word);
+        if (auto it = words->find(key); it != words->end()) return it->second;
+        if (words->size() >= TextCache::kMaxMeasuredWords) words->clear();
+        int w = Raw(face, word);
+        words->emplace(std::move(key), w);
         return w;
     }
     int Scaled(int width) const {
@@ -93,7 +136,9 @@ private:
     }
 
     TTF_Font* font_;
-    std::unordered_map<std::string, int>* words_;
+    Words* words_;
+    TTF_Font* latin_;
+    Words* latinWords_;
     int slack_;
     int lineSkip_;
     int space_ = -1;
@@ -290,14 +335,23 @@ TextCache::~TextCache() {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
 }
 
-TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int boxWidth) {
-    Measure m(font, nullptr);
+TextCache::Layout TextCache::Wrap(TTF_Font* font, std::string_view text, int boxWidth, TTF_Font* latin) {
+    Measure m(font, nullptr, latin);
     return WrapWith(m, text, boxWidth);
 }
 
-TextCache::Layout TextCache::WrapMeasured(TTF_Font* font, std::string_view text, int boxWidth) {
-    Measure m(font, &words_[font]);
+TextCache::Layout TextCache::WrapMeasured(TTF_Font* font, TTF_Font* latin, std::string_view text,
+                                          int boxWidth) {
+    Measure m(font, &words_[font], latin, latin ? &words_[latin] : nullptr);
     return WrapWith(m, text, boxWidth);
+}
+
+TTF_Font* TextCache::LatinFace(const std::string& mainPath, bool bold, const Script& script, int pixelSize) {
+    if (std::string_view(script.iso) == "Latn") return nullptr;
+    FontFile file = fonts_.Resolve(bold ? "NotoSans-Bold" : "NotoSans-Regular", false, Script{});
+    // The same file would be the same shared font: asking for it again would reset its shaping.
+    if (file.path == mainPath) return nullptr;
+    return fonts_.Get(file.path, pixelSize, file.synthBold, Script{});
 }
 
 TextRequest TextCache::InLogicalOrder(const TextRequest& r, std::string& text, std::string& fitText) {
@@ -342,14 +396,15 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     auto fits = [&](int size) {
         TTF_Font* font = fonts_.Get(file.path, size, file.synthBold, script);
         if (!font) return false;
-        Layout layout = WrapMeasured(font, sized, r.boxWidth);
+        Layout layout = WrapMeasured(font, LatinFace(file.path, r.bold, script, size), sized, r.boxWidth);
         return !layout.brokeWord && layout.Height() <= r.boxHeight;
     };
     auto scaledFits = [&](int from, int size, bool& sure) {
         TTF_Font* font = fonts_.Get(file.path, from, file.synthBold, script);
         TTF_Font* target = fonts_.Get(file.path, size, file.synthBold, script);
         if (!font || !target) return sure = false;
-        Measure m(font, &words_[font]);
+        TTF_Font* latin = LatinFace(file.path, r.bold, script, from);
+        Measure m(font, &words_[font], latin, latin ? &words_[latin] : nullptr);
         m.ScaleTo(static_cast<double>(size) / from, kScaleTolerance, TTF_FontLineSkip(target));
         Layout layout = WrapWith(m, sized, r.boxWidth);
         const bool fitting = !layout.brokeWord && layout.Height() <= r.boxHeight;
@@ -360,7 +415,8 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
     if (TTF_Font* reference = fonts_.Get(file.path, kReferencePixels, file.synthBold, script)) {
         // Search on widths measured at one size for every label and scaled, then confirm at
         // the real sizes.
-        Measure m(reference, &words_[reference]);
+        TTF_Font* latin = LatinFace(file.path, r.bold, script, kReferencePixels);
+        Measure m(reference, &words_[reference], latin, latin ? &words_[latin] : nullptr);
         MeasuredText measured{{}, m.Space(), TTF_FontLineSkip(reference), TTF_FontHeight(reference)};
         std::size_t start = 0;
         while (start <= sized.size()) {
@@ -473,7 +529,8 @@ const TextImage* TextCache::Get(const TextRequest& request) {
     const FontFile& f = fileFor();
     TTF_Font* font = fonts_.Get(f.path, pixelSize, f.synthBold, script);
     if (!font) return nullptr;
-    Layout layout = WrapMeasured(font, r.text, r.boxWidth);
+    TTF_Font* latin = LatinFace(f.path, r.bold, script, pixelSize);
+    Layout layout = WrapMeasured(font, latin, r.text, r.boxWidth);
     if (it == textures_.end()) it = textures_.emplace(key, TextureEntry{}).first;
     TextureEntry& entry = it->second;
     entry.text = std::string(r.text);
@@ -487,34 +544,64 @@ const TextImage* TextCache::Get(const TextRequest& request) {
     entry.image.pixelSize = pixelSize;
     // A label that grows keeps room for its box, so the next letters fit the same texture.
     entry.reserveHeight = r.owner && !r.fitText.empty() ? r.boxHeight : 0;
-    Draw(entry, layout, font, sameLook);
+    Draw(entry, layout, font, latin, sameLook);
     ++renders_;
     return entry.image.texture ? &entry.image : nullptr;
 }
 
-void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, bool reuseTexture) {
+void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, TTF_Font* latin,
+                     bool reuseTexture) {
     const int width = std::max(e.wrapWidth, layout.width);
     const int height = layout.Height();
     const Color c = e.color;
     const SDL_Color fg{c.r, c.g, c.b, 255};
-    // Lines drawn into their own rows only: glyphs taller than a line would overlap the next.
-    const bool byLine = TTF_FontHeight(font) <= layout.lineSkip;
+    // Lines drawn into their own rows only: glyphs taller than a line would overlap the next
+    // (a line with runs in both faces is as tall as the higher ascent and the lower descent).
+    const int tallest = latin ? std::max(TTF_FontAscent(font), TTF_FontAscent(latin)) -
+                                    std::min(TTF_FontDescent(font), TTF_FontDescent(latin))
+                              : TTF_FontHeight(font);
+    const bool byLine = tallest <= layout.lineSkip;
     reuseTexture = reuseTexture && byLine && e.image.texture && e.textureWidth == width &&
                    e.textureHeight >= height && e.lineSkip == layout.lineSkip;
 
+    auto blit = [&](SDL_Surface* onto, SDL_Surface* run, int x, int y) {
+        SDL_Rect at{x, y, run->w, run->h};
+        SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(run, nullptr, onto, &at);
+        SDL_FreeSurface(run);
+    };
+    auto left = [&](int taken) {
+        return e.column == 0 ? 0 : e.column == 1 ? (width - taken) / 2 : width - taken;
+    };
+    std::vector<std::pair<SDL_Surface*, TTF_Font*>> runs;  // a line's runs and their faces
     // Returns the width the line took.
     auto renderLine = [&](SDL_Surface* onto, const std::string& line, int y) {
         if (line.empty()) return 0;
-        SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg);
-        if (!run) return 0;
-        SDL_Rect at{e.column == 0   ? 0
-                    : e.column == 1 ? (width - run->w) / 2
-                                    : width - run->w,
-                    y, run->w, run->h};
-        SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(run, nullptr, onto, &at);
-        int taken = run->w;
-        SDL_FreeSurface(run);
+        if (!latin) {
+            SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), fg);
+            if (!run) return 0;
+            const int taken = run->w;
+            blit(onto, run, left(taken), y);
+            return taken;
+        }
+        runs.clear();
+        int taken = 0, ascent = 0;
+        ForEachRun(line, [&](std::string_view text, bool isLatin) {
+            TTF_Font* face = isLatin ? latin : font;
+            if (text.empty()) return;
+            if (SDL_Surface* run = TTF_RenderUTF8_Blended(face, std::string(text).c_str(), fg)) {
+                runs.emplace_back(run, face);
+                taken += run->w;
+                ascent = std::max(ascent, TTF_FontAscent(face));
+            }
+        });
+        int x = left(taken);
+        // The runs stand on one baseline, below the higher ascent of the faces the line uses.
+        for (const auto& [run, face] : runs) {
+            const int w = run->w;
+            blit(onto, run, x, y + ascent - TTF_FontAscent(face));
+            x += w;
+        }
         return taken;
     };
     // Transparent pixels of the text colour, so blending the lines in leaves no dark fringe.

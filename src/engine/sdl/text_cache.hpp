@@ -80,8 +80,9 @@ public:
         int Height() const { return static_cast<int>(lines.size()) * lineSkip; }
     };
     // Breaks at spaces and newlines so every line fits `boxWidth`; a word wider than the box is
-    // split between code points, in time linear in its length.
-    static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth);
+    // split between code points, in time linear in its length. With `latin`, the Latin runs of
+    // a text in another script are measured in that face.
+    static Layout Wrap(TTF_Font* font, std::string_view text, int boxWidth, TTF_Font* latin = nullptr);
 
     // Measured word widths per open font, kept until there are this many.
     static constexpr std::size_t kMaxMeasuredWords = 2048;
@@ -117,13 +118,15 @@ private:
     static std::uint64_t FitKey(const TextRequest& request);
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
-    Layout WrapMeasured(TTF_Font* font, std::string_view text, int boxWidth);
+    Layout WrapMeasured(TTF_Font* font, TTF_Font* latin, std::string_view text, int boxWidth);
+    // The Latin face beside a text of another script; nullptr for Latin text.
+    TTF_Font* LatinFace(const std::string& mainPath, bool bold, const Script& script, int pixelSize);
     // The request with its text in logical order: it differs for the legacy-order Hindi face,
     // whose text is kept in `text` and `fitText`.
     static TextRequest InLogicalOrder(const TextRequest& request, std::string& text, std::string& fitText);
     void Forget(std::unordered_map<std::uint64_t, TextureEntry>::iterator it);
     // Draws the lines of `layout` that differ from what the entry's texture shows.
-    void Draw(TextureEntry& entry, const Layout& layout, TTF_Font* font, bool reuseTexture);
+    void Draw(TextureEntry& entry, const Layout& layout, TTF_Font* font, TTF_Font* latin, bool reuseTexture);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
