@@ -43,9 +43,14 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
     scenes::RegisterAll(world_);
     // The ad network's events first, so what they write is committed with the same frame.
     commits_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
-    for (engine::Event<>* event : {&world_.onFrameEnd, &world_.onBackground, &world_.onQuit})
+    commits_.push_back(world_.onFrameEnd.Subscribe([this] {
+        store_->Commit();
+        analytics_.Flush();
+    }));
+    // Going to the background and quitting may be the process's last words: those reach the disk.
+    for (engine::Event<>* event : {&world_.onBackground, &world_.onQuit})
         commits_.push_back(event->Subscribe([this] {
-            store_->Commit();
+            store_->CommitDurably();
             analytics_.Flush();
         }));
 }

@@ -128,6 +128,8 @@ bool WindowFrontend::PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, st
     return true;
 }
 
+engine::sdl::Backend& WindowFrontend::Backend() { return *impl_->backend; }
+
 void WindowFrontend::RunUntilClosed() {
     engine::World& world = impl_->game.World();
     double last = impl_->Now();

@@ -6,6 +6,10 @@
 #include "app/frontend.hpp"
 #include "app/options.hpp"
 
+namespace engine::sdl {
+class Backend;
+}
+
 namespace corvain {
 
 // The game in an SDL2 window: drawing, sound, mouse, touch and keys.
@@ -28,6 +32,8 @@ public:
     // Takes real time from `now` (seconds) instead of the performance counter and does not
     // sleep between presents, so a test can play uneven presents.
     void SetClock(std::function<double()> now);
+    // For benchmarks that watch the renderer's caches.
+    engine::sdl::Backend& Backend();
 
 private:
     struct Impl;

@@ -16,6 +16,16 @@ std::string Trimmed(const char* text) {
     std::size_t last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
 }
+// Cuts `text` after `most` code points; returns how many it held.
+std::size_t CutToCodePoints(std::string& text, std::size_t most) {
+    std::size_t count = 0, cut = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a code point
+        if (count++ == most) cut = i;
+    }
+    if (cut != std::string::npos) text.resize(cut);
+    return count;
+}
 }  // namespace
 
 std::string CaseFile::PathFor(int caseNumber) { return "cases/case-" + std::to_string(caseNumber) + ".xml"; }
@@ -46,6 +56,12 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
             error = "a page has no text";
             return std::nullopt;
         }
+        // No page holds that much; such a text would only stall the screen that lays it out.
+        if (std::size_t length = CutToCodePoints(text, kLongestPage); length > kLongestPage)
+            engine::Log::Error("Case " + std::to_string(c.number) + ", page " +
+                               std::to_string(c.pages.size() + 1) + ": the text is " +
+                               std::to_string(length) + " characters long; showing the first " +
+                               std::to_string(kLongestPage));
         c.pages.push_back({text, page.attribute("picture").value()});
     }
     c.question = Trimmed(root.child("question").child_value());

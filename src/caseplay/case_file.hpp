@@ -21,6 +21,9 @@ struct CaseFile {
     int rightOption = 0;  // index into options
     std::string solution;
 
+    // Page texts beyond this many characters are cut there, with one error line.
+    static constexpr std::size_t kLongestPage = 10000;
+
     static std::string PathFor(int caseNumber);  // "cases/case-201.xml"
     // Parses a case from XML text; on a problem returns nothing and says what in `error`.
     static std::optional<CaseFile> Parse(const std::string& xml, std::string& error);

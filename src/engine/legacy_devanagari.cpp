@@ -60,7 +60,9 @@ void PlaceShortI(std::u16string& s) {
 }  // namespace
 
 bool LegacyDevanagari::IsFace(std::string_view font) {
-    return font == kFontName || font == std::string("fonts/") + kFontName + ".ttf";
+    // Asked for every label drawn, so it builds no string.
+    if (font.starts_with("fonts/") && font.ends_with(".ttf")) font = font.substr(6, font.size() - 10);
+    return font == kFontName;
 }
 
 std::string LegacyDevanagari::ToLogical(std::string_view krutidevOrder) {

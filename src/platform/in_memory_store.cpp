@@ -31,6 +31,11 @@ std::vector<SettingsStore::Entry> InMemoryStore::Entries() const {
 
 void InMemoryStore::Commit() { ++commitCount_; }
 
+void InMemoryStore::CommitDurably() {
+    ++commitCount_;
+    ++durableCount_;
+}
+
 const SettingsStore::Value* InMemoryStore::Find(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;

@@ -19,16 +19,20 @@ public:
     void DeleteKey(const std::string& key) override;
     std::vector<Entry> Entries() const override;
     void Commit() override;
+    void CommitDurably() override;
 
     // The value a key holds, or null; lets callers tell "unchanged" writes from real ones.
     const Value* Find(const std::string& key) const;
 
-    // How often Commit() was called, so tests can see the front end commit each frame.
+    // How often either commit was called, so tests can see the front end commit each frame,
+    // and how many of those were durable.
     int CommitCount() const { return commitCount_; }
+    int DurableCommitCount() const { return durableCount_; }
 
 private:
     std::map<std::string, Value> values_;
     int commitCount_ = 0;
+    int durableCount_ = 0;
 };
 
 }  // namespace platform

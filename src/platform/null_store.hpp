@@ -23,6 +23,7 @@ public:
     void DeleteKey(const std::string&) override {}
     std::vector<Entry> Entries() const override { return {}; }
     void Commit() override {}
+    void CommitDurably() override {}
 };
 
 }  // namespace platform

@@ -29,9 +29,13 @@ public:
     // Every entry, sorted by key (for --dump-store and tests).
     virtual std::vector<Entry> Entries() const = 0;
 
-    // Makes this frame's writes durable as one unit. Called by the front end at the end of
-    // every frame, on background and on quit; the game itself never calls it.
+    // Stores this frame's writes as one unit. Called by the front end at the end of every
+    // frame; the game itself never calls it. A killed process keeps every committed frame, a
+    // power cut may lose the last few, never half of one.
     virtual void Commit() = 0;
+    // Commit(), and everything committed so far is on the disk when it returns: for going to
+    // the background and quitting, after which the process may be gone without a word.
+    virtual void CommitDurably() = 0;
 
     // Why nothing written will outlive the process (empty: it will), and where a damaged file
     // was moved when the store opened (empty: none was). The game tells the player both.

@@ -195,7 +195,8 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
 
     // Untyped value column: SQLite keeps each value's own type, so a dump can tell 7 from "7".
     if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-        (rc = Exec(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        // A frame's commit need not wait for the disk: in WAL mode this still never corrupts.
+        (rc = Exec(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK ||
         (rc = Exec(db_,
                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
                    "WITHOUT ROWID")) != SQLITE_OK) {
@@ -301,12 +302,32 @@ int SqliteStore::WriteRow(const std::string& key, const std::optional<Value>& va
     return StepAndReset(upsert_);
 }
 
-void SqliteStore::Commit() {
-    if (pending_.empty()) return;
-    if (!db_) {
-        pending_.clear();
+void SqliteStore::Commit() { CommitPending(); }
+
+void SqliteStore::CommitDurably() {
+    if (!CommitPending() || !unsynced_) return;
+    // Frames are committed into the write-ahead log; once it is synced they survive a power cut.
+    sqlite3_file* wal = nullptr;
+    int rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal);
+    if (rc == SQLITE_OK && wal && wal->pMethods) {
+        rc = wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
+    } else {
+        // No log open: a checkpoint syncs whatever there is.
+        rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        engine::Log::Error("Cannot sync settings to " + path_ + " (" + sqlite3_errstr(rc) + ")");
         return;
     }
+    unsynced_ = false;
+}
+
+bool SqliteStore::CommitPending() {
+    if (!db_) {
+        pending_.clear();
+        return false;
+    }
+    if (pending_.empty()) return true;
 
     int rc = StepAndReset(begin_);
     for (auto it = pending_.begin(); rc == SQLITE_DONE && it != pending_.end(); ++it) {
@@ -323,11 +344,13 @@ void SqliteStore::Commit() {
                                "); will keep retrying with the unsaved changes");
         }
         commitFailing_ = true;
-        return;
+        return false;
     }
     if (commitFailing_) engine::Log::Info("Settings saved to " + path_ + " again");
     commitFailing_ = false;
+    unsynced_ = true;
     pending_.clear();
+    return true;
 }
 
 }  // namespace platform

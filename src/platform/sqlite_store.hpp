@@ -16,7 +16,9 @@ namespace platform {
 
 // Progress kept in <folder>/prefs.sqlite3. Reads come from a cache loaded once at open, so writes
 // are visible at once; the file only changes in Commit(), which writes everything since the last
-// commit as one transaction (a crash loses at most the uncommitted writes).
+// commit as one transaction (a crash loses at most the uncommitted writes). The log is written
+// ahead without waiting for the disk each frame (a killed process loses nothing committed);
+// CommitDurably() waits for it.
 class SqliteStore final : public SettingsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
@@ -40,6 +42,7 @@ public:
     void DeleteKey(const std::string& key) override;
     std::vector<Entry> Entries() const override;
     void Commit() override;
+    void CommitDurably() override;
 
     // Where the file is (or would be, when working in memory only).
     const std::string& Path() const { return path_; }
@@ -59,6 +62,7 @@ private:
     void Close();
     void Write(const std::string& key, Value value);
     int WriteRow(const std::string& key, const std::optional<Value>& value);
+    bool CommitPending();
 
     std::string path_;
     sqlite3* db_ = nullptr;
@@ -78,6 +82,8 @@ private:
     std::map<std::string, std::optional<Value>> pending_;
     // Set while commits keep failing, so a stuck disk logs one line rather than one per frame.
     bool commitFailing_ = false;
+    // Commits since the last time the log reached the disk.
+    bool unsynced_ = false;
 };
 
 }  // namespace platform

@@ -100,6 +100,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         const CaseFile::Page& source = content.pages[i];
         engine::Label* text = ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody,
                                             Theme::kInk, engine::TextAlign::TopLeft);
+        // Sized from the start for every story page of the case, so each reads at one size.
         text->fitText = allPages;
         auto* typer = text->GetObject().AddComponent<TypeLines>();
         auto* binding = text->GetObject().AddComponent<PageTyping>();

@@ -14,10 +14,13 @@ TEST_F(GameStore, CommitsOncePerFrameOnBackgroundAndOnQuit) {
     int before = store->CommitCount();
     Frames(10);
     EXPECT_EQ(store->CommitCount(), before + 10);
+    EXPECT_EQ(store->DurableCommitCount(), 0) << "a frame's commit does not wait for the disk";
     game->Background(5);
     EXPECT_EQ(store->CommitCount(), before + 11);
+    EXPECT_EQ(store->DurableCommitCount(), 1);
     game->Quit();
     EXPECT_EQ(store->CommitCount(), before + 12);
+    EXPECT_EQ(store->DurableCommitCount(), 2);
     game->Quit();
     EXPECT_EQ(store->CommitCount(), before + 12) << "quit hooks run once";
 }

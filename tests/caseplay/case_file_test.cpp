@@ -1,4 +1,5 @@
 #include "caseplay/case_file.hpp"
+#include "engine/log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,42 @@ TEST(CaseFileParse, AValidFileFillsEveryFieldTrimmed) {
     EXPECT_EQ(c->options, (std::vector<std::string>{"Ann", "Bo", "Cy", "Di"}));
     EXPECT_EQ(c->rightOption, 3);
     EXPECT_EQ(c->solution, "Di knew where the key hung.");
+}
+
+// A page text far longer than any page could show is cut at a character, with one error line;
+// a page of exactly the limit is left whole.
+TEST(CaseFileParse, AnAbsurdlyLongPageIsCutWithOneErrorLine) {
+    const std::string accented = "\xC3\xA9";  // two bytes, one character
+    struct Row {
+        std::string text;
+        std::size_t keptCharacters;
+        int errors;
+    };
+    const Row rows[] = {
+        {std::string(CaseFile::kLongestPage, 'x'), CaseFile::kLongestPage, 0},
+        {std::string(CaseFile::kLongestPage - 1, 'x') + accented + accented, CaseFile::kLongestPage, 1},
+        {std::string(200000, 'x'), CaseFile::kLongestPage, 1},
+    };
+    for (const Row& row : rows) {
+        engine::Log::Clear();
+        std::string error;
+        std::optional<CaseFile> c = CaseFile::Parse(
+            "<case number=\"230\"><page>" + row.text +
+                "</page><question>Who?</question>"
+                "<option right=\"true\">A</option><option>B</option><solution>A.</solution></case>",
+            error);
+        ASSERT_TRUE(c) << error;
+        const std::string& kept = c->pages[0].text;
+        std::size_t characters = 0;
+        for (unsigned char ch : kept) characters += (ch & 0xC0) != 0x80;
+        EXPECT_EQ(characters, row.keptCharacters);
+        EXPECT_TRUE(row.text.starts_with(kept)) << "cut between the bytes of a character";
+        int errors = 0;
+        for (const auto& line : engine::Log::LinesSince(0))
+            errors += line.level == engine::Log::Level::Error &&
+                      line.text.find("Case 230, page 1: the text is") != std::string::npos;
+        EXPECT_EQ(errors, row.errors);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/sqlite_store.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,6 +151,75 @@ TEST_F(SqliteStoreFile, ACrashLosesOnlyTheUncommittedWrites) {
     EXPECT_EQ(s.GetInt("saved"), 1);
     EXPECT_EQ(s.GetString("saved too"), "yes");
     EXPECT_FALSE(s.HasKey("unsaved"));
+}
+
+// A process killed at any moment, mid-commit included, keeps every frame whose commit had
+// returned, and each frame whole: the killer only learns of a frame once it is committed.
+TEST_F(SqliteStoreFile, AKilledProcessKeepsEveryCommittedFrame) {
+    const std::string path = folder_.Path();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    int lastSeen = 0;
+    for (int kill = 0; kill < 6; ++kill) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SqliteStore s(path);
+            for (std::int32_t frame = s.GetInt("frame") + 1;; ++frame) {
+                s.SetInt("frame", frame);
+                s.SetInt("frame again", frame);
+                s.SetString("frame text", std::to_string(frame));
+                if (frame % 7 == 0)
+                    s.CommitDurably();
+                else
+                    s.Commit();
+                if (write(fds[1], &frame, sizeof frame) != sizeof frame) std::_Exit(1);
+            }
+        }
+        close(fds[1]);
+        // Let it run for a random number of committed frames, then kill it without warning.
+        const int frames = 20 + std::rand() % 200;
+        std::int32_t committed = 0;
+        for (int i = 0; i < frames && read(fds[0], &committed, sizeof committed) == sizeof committed; ++i) {
+        }
+        ::kill(child, SIGKILL);
+        for (std::int32_t more = 0; read(fds[0], &more, sizeof more) == sizeof more;) committed = more;
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child died of something else";
+
+        SqliteStore s(path);
+        const std::int32_t kept = s.GetInt("frame");
+        EXPECT_GE(kept, committed) << "kill " << kill;
+        EXPECT_LE(kept, committed + 1) << "at most the frame being committed at the kill";
+        EXPECT_GT(kept, lastSeen);
+        EXPECT_EQ(s.GetInt("frame again"), kept);
+        EXPECT_EQ(s.GetString("frame text"), std::to_string(kept));
+        lastSeen = kept;
+    }
+    RawDb raw(DbPath());
+    EXPECT_EQ(raw.One("PRAGMA integrity_check"), "ok");
+    EXPECT_TRUE(errors_.Errors().empty());
+}
+
+// Going to the background or quitting waits for the disk, with or without writes of its own.
+TEST_F(SqliteStoreFile, ADurableCommitStoresWhatTheFramesBeforeItCommitted) {
+    {
+        SqliteStore s(folder_.Path());
+        s.SetInt("Current Level", 204);
+        s.Commit();
+        s.CommitDurably();  // nothing of its own to write
+        s.SetString("Player Name", "Ada");
+        s.CommitDurably();
+        s.CommitDurably();
+    }
+    SqliteStore s(folder_.Path());
+    EXPECT_EQ(s.GetInt("Current Level"), 204);
+    EXPECT_EQ(s.GetString("Player Name"), "Ada");
+    EXPECT_TRUE(errors_.Errors().empty());
 }
 
 // A value the game could not have written keeps its key present, reads as the number it

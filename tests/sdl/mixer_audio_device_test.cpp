@@ -47,6 +47,24 @@ TEST_F(MixerAudio, ManyOneShotsNeitherStopTheMusicNorPoseAsIt) {
     EXPECT_TRUE(device_->VoicePlaying(late));
 }
 
+// The device opens on a thread of its own; what is asked of it meanwhile happens once it is open.
+TEST(MixerAudioOpening, VoicesStartedBeforeTheDeviceIsOpenPlayOnceItIs) {
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    auto device = engine::sdl::MixerAudioDevice::Open();
+    int music = device->StartVoice("audio/music.wav", 0.6f, true);
+    int paused = device->StartVoice("audio/levelupSound.wav", 1.0f, true);
+    int stopped = device->StartVoice("audio/clapSound.wav", 1.0f, true);
+    device->PauseVoice(paused, true);
+    device->StopVoice(stopped);
+    ASSERT_NE(music, 0);
+    ASSERT_FALSE(device->Silent()) << "the dummy driver did not open";
+    EXPECT_TRUE(device->VoicePlaying(music));
+    EXPECT_FALSE(device->VoicePlaying(paused));
+    device->PauseVoice(paused, false);
+    EXPECT_TRUE(device->VoicePlaying(paused));
+    EXPECT_FALSE(device->VoicePlaying(stopped));
+}
+
 TEST_F(MixerAudio, AMissingClipIsReportedOnceAndPlaysNothing) {
     std::size_t from = engine::Log::LineCount();
     EXPECT_EQ(device_->StartVoice("audio/noSuchSound.wav", 1.0f, false), 0);

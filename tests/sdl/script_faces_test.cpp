@@ -40,11 +40,12 @@ protected:
         r.boxHeight = 400;
         r.color = {255, 255, 255, 255};
         const engine::sdl::TextImage* image = cache_->Get(r);
-        return image ? image->width : -1;
+        return image ? image->width - TextCache::kInkMargin : -1;
     }
     static int ShapedWidth(const char* file, const char* iso, const std::string& text) {
         TTF_Font* font = TTF_OpenFont((std::string(engine::sdl::FontSet::kSystemFolder) + file).c_str(), 40);
         if (!font) return -1;
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);  // as the cache opens its fonts
         TTF_SetFontScriptName(font, iso);
         int w = 0, h = 0;
         TTF_SizeUTF8(font, text.c_str(), &w, &h);

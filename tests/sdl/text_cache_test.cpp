@@ -141,45 +141,68 @@ TEST_F(TextCaching, SeveralFitTextsGetTheLargestSizeAtWhichEachFits) {
     EXPECT_EQ(size(shortPage, reversed), longest);
 }
 
+// A Bangla text is fitted with its Latin words measured in the Latin face, as they are drawn.
 TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
-    std::string story =
-        "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
-        "the "
-        "judges' tent.";
-    std::string font = std::string(engine::sdl::FontSet::kSystemFolder) + "NotoSans-Regular.ttf";
+    struct Text {
+        std::string text;
+        const char* file;  // the face the text is drawn in
+        const char* iso;
+    };
+    const Text texts[] = {
+        {"The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+         "the judges' tent.",
+         "NotoSans-Regular.ttf", "Latn"},
+        {"The Judges' Tent", "NotoSans-Regular.ttf", "Latn"},
+        {"Next", "NotoSans-Regular.ttf", "Latn"},
+        {"201 / 400", "NotoSans-Regular.ttf", "Latn"},
+        {"মেলার দিন (Thornbury) বিচারকদের তাঁবু থেকে Prize Envelope হারিয়ে গেল।", "NotoSansBengali-Regular.ttf",
+         "Beng"}};
+    const std::string folder = engine::sdl::FontSet::kSystemFolder;
     struct Case {
         int boxWidth, boxHeight, minPixels, maxPixels;
     };
-    for (Case c :
-         {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40}, Case{120, 40, 14, 60}}) {
-        SCOPED_TRACE(std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
-        engine::sdl::TextRequest request;
-        request.text = story;
-        request.font = "NotoSans-Regular";
-        request.bestFit = true;
-        request.minPixels = c.minPixels;
-        request.maxPixels = c.maxPixels;
-        request.boxWidth = c.boxWidth;
-        request.boxHeight = c.boxHeight;
-        const engine::sdl::TextImage* image = backend_->Renderer().Text().Get(request);
-        ASSERT_NE(image, nullptr);
-        int size = image->pixelSize;
-        ASSERT_GE(size, c.minPixels);
-        ASSERT_LE(size, c.maxPixels);
+    for (const Text& t : texts) {
+        const std::string& text = t.text;
+        for (Case c : {Case{400, 200, 8, 80}, Case{800, 120, 8, 80}, Case{300, 600, 8, 40},
+                       Case{120, 40, 14, 60}, Case{640, 110, 10, 84}, Case{250, 70, 10, 46}}) {
+            SCOPED_TRACE(text + " in " + std::to_string(c.boxWidth) + "x" + std::to_string(c.boxHeight));
+            engine::sdl::TextRequest request;
+            request.text = text;
+            request.font = "NotoSans-Regular";
+            request.bestFit = true;
+            request.minPixels = c.minPixels;
+            request.maxPixels = c.maxPixels;
+            request.boxWidth = c.boxWidth;
+            request.boxHeight = c.boxHeight;
+            const engine::sdl::TextImage* image = backend_->Renderer().Text().Get(request);
+            ASSERT_NE(image, nullptr);
+            int size = image->pixelSize;
+            ASSERT_GE(size, c.minPixels);
+            ASSERT_LE(size, c.maxPixels);
 
-        auto fits = [&](int px) {
-            TTF_Font* f = TTF_OpenFont(font.c_str(), px);
-            TextCache::Layout layout = TextCache::Wrap(f, story, c.boxWidth);
-            TTF_CloseFont(f);
-            return !layout.brokeWord && layout.Height() <= c.boxHeight;
-        };
-        if (size > c.minPixels) {
-            EXPECT_TRUE(fits(size));
-            EXPECT_LE(image->width, c.boxWidth);
-            EXPECT_LE(image->height, c.boxHeight);
-        }
-        if (size < c.maxPixels) {
-            EXPECT_FALSE(fits(size + 1));
+            auto fits = [&](int px) {
+                // Opened as the cache opens its fonts: unhinted, the Latin face beside another script.
+                TTF_Font* f = TTF_OpenFont((folder + t.file).c_str(), px);
+                TTF_SetFontHinting(f, TTF_HINTING_NONE);
+                TTF_SetFontScriptName(f, t.iso);
+                TTF_Font* latin = nullptr;
+                if (std::string_view(t.iso) != "Latn") {
+                    latin = TTF_OpenFont((folder + "NotoSans-Regular.ttf").c_str(), px);
+                    TTF_SetFontHinting(latin, TTF_HINTING_NONE);
+                }
+                TextCache::Layout layout = TextCache::Wrap(f, text, c.boxWidth, latin);
+                if (latin) TTF_CloseFont(latin);
+                TTF_CloseFont(f);
+                return !layout.brokeWord && layout.Height() <= c.boxHeight;
+            };
+            if (size > c.minPixels) {
+                EXPECT_TRUE(fits(size));
+                EXPECT_LE(image->width, c.boxWidth);
+                EXPECT_LE(image->height, c.boxHeight);
+            }
+            if (size < c.maxPixels) {
+                EXPECT_FALSE(fits(size + 1));
+            }
         }
     }
 }
@@ -225,6 +248,43 @@ TEST_F(Wrapping, BreaksAtSpacesAndNewlinesAndSplitsOnlyWordsWiderThanTheBox) {
         EXPECT_EQ(layout.lines, c.lines);
         EXPECT_EQ(layout.brokeWord, c.brokeWord);
         for (const std::string& line : layout.lines) EXPECT_LE(Width(line), Width(c.fitWidthOf));
+    }
+}
+
+// A word far wider than the box is broken between characters into runs that each fill the line
+// as far as they can; the words around it wrap as usual.
+TEST_F(Wrapping, AVeryLongWordIsBrokenIntoFullLinesBetweenCharacters) {
+    std::string word;
+    for (int i = 0; i < 3000; ++i)
+        word += i % 7 == 3 ? "\xC3\xA9" : std::string(1, static_cast<char>('a' + i % 26));
+    const int box = Width("Thornbury fair");
+    struct Row {
+        std::string before, after;
+    };
+    for (const Row& row : {Row{"", ""}, Row{"one two ", " three"}}) {
+        SCOPED_TRACE(row.before);
+        TextCache::Layout layout = TextCache::Wrap(font_, row.before + word + row.after, box);
+        EXPECT_TRUE(layout.brokeWord);
+        std::string joined;
+        for (const std::string& line : layout.lines) {
+            EXPECT_LE(Width(line), box) << line;
+            joined += line;
+        }
+        EXPECT_EQ(joined, row.before.substr(0, row.before.size() ? row.before.size() - 1 : 0) + word +
+                              row.after.substr(row.after.size() ? 1 : 0))
+            << "nothing lost, nothing split inside a character";
+        // Every piece of the word but the last is as long as fits: one more character would not.
+        std::size_t first = row.before.empty() ? 0 : 1;
+        for (std::size_t i = first; i + 1 < layout.lines.size(); ++i) {
+            const std::string& line = layout.lines[i];
+            const std::string& next = layout.lines[i + 1];
+            // Only between pieces of the word: the words after it may start a line of their own.
+            if (next.empty() || next.find(' ') != std::string::npos ||
+                row.after.find(next) != std::string::npos)
+                continue;
+            std::size_t length = (static_cast<unsigned char>(next[0]) & 0xE0) == 0xC0 ? 2 : 1;
+            EXPECT_GT(Width(line + next.substr(0, length)), box) << line;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/backend.hpp"
 
+#include "engine/sdl/present_signal.hpp"
+
 namespace engine::sdl {
 
 std::unique_ptr<Backend> Backend::Open(World& world, const WindowConfig& config, std::string& error) {
@@ -73,6 +75,7 @@ void Backend::Background(bool enter) {
 }
 
 void Backend::HandleWindowEvent(const SDL_WindowEvent& w) {
+    renderer_->Invalidate();
     switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE:
             closeRequested_ = true;
@@ -113,11 +116,12 @@ void Backend::Step(double dt) {
 void Backend::Render() {
     renderer_->Draw(world_);
     SDL_RenderPresent(window_->Renderer());
+    SignalFirstPresent();
 }
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     SyncScreen();
-    renderer_->Draw(world_);
+    renderer_->DrawComplete(world_);
     return window_->ReadPixels(pixels, width, height);
 }
 

@@ -102,6 +102,9 @@ TTF_Font* FontSet::Get(const std::string& path, int pixelSize, bool synthBold, c
         if (!font && reported_.insert("open:" + path).second)
             Log::Error("cannot open the font " + path + ": " + TTF_GetError());
         if (font && synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        // Unhinted glyphs load and render in a third of the time, and their widths scale with
+        // the size, which the best-fit search relies on; at phone sizes they look as good.
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
         it = open_.emplace(key, font).first;
     }
     if (TTF_Font* font = it->second) {

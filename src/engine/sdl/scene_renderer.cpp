@@ -50,15 +50,21 @@ int Place(int start, int span, int size, int where) {
 
 }  // namespace
 
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(renderer), pictures_(renderer) {
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SceneRenderer::~SceneRenderer() {
     for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
 }
 
 void SceneRenderer::Draw(const World& world) {
     world_ = &world;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, letterbox_.r, letterbox_.g, letterbox_.b, 255);
-    SDL_RenderClear(renderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    list_.Begin(width, height);
 
     // Only the control the pointer went down on, and only while still held over it.
     pressed_ = nullptr;
@@ -67,13 +73,43 @@ void SceneRenderer::Draw(const World& world) {
         s && input.PointerHeld() && world.HitTest(world.ScreenToCanvas(input.PointerPosition())) == s)
         pressed_ = s;
 
-    // Nothing spills into the letterbox bars.
+    // Nothing spills into the letterbox bars, which take the letterbox colour.
     SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
-    clip_ = {0, 0, -1, -1};
+    const SDL_Rect bars[] = {{0, 0, canvas.x, height},
+                             {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
+                             {canvas.x, 0, canvas.w, canvas.y},
+                             {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
+    for (const SDL_Rect& bar : bars) list_.Fill(bar, {letterbox_.r, letterbox_.g, letterbox_.b, 255});
     for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.TakeChanges(changes_);
+    pictures_.TakeChanges(changes_);
+    const long drawn = list_.Submit(renderer_, changes_, keepsPixels_);
+    changes_.clear();
+    if (world.ActiveSceneName() != scene_) {
+        // The first frame of a screen has drawn all it needs: what it did not draw was the old one's.
+        scene_ = world.ActiveSceneName();
+        text_.DropUnused();
+        pictures_.DropUnused();
+        prefitted_.clear();
+        prefitIdle_ = 0;
+    } else if (drawn == 0 && prefitIdle_-- <= 0) {
+        // A frame with nothing to draw has time for the next page's or panel's text size; once
+        // every label has one, look again only now and then (panels come and go).
+        bool found = false;
+        for (Object* root : world.Roots())
+            if ((found = PrefitOne(*root))) break;
+        prefitIdle_ = found ? 0 : 60;
+    }
     text_.EndFrame();
+    pictures_.EndFrame();
     world_ = nullptr;
+}
+
+void SceneRenderer::DrawComplete(const World& world) {
+    Draw(world);
+    if (!pictures_.Pending()) return;
+    pictures_.FinishPending();
+    Draw(world);
 }
 
 void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& clip) {
@@ -84,7 +120,7 @@ void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& cl
 
     SDL_Rect visible = Intersect(box, clip);
     if (visible.w > 0 && visible.h > 0) {
-        SetClip(clip);
+        list_.SetClip(clip);
         if (const Image* image = object.GetComponent<Image>()) {
             Tint own = tint;
             if (selectable && selectable == pressed_) {
@@ -119,10 +155,11 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Color c = Apply(image.color, tint.r, tint.g, tint.b, tint.a);
     if (c.a == 0 || box.w <= 0 || box.h <= 0) return;
     if (!image.picture.empty()) {
-        if (SDL_Texture* picture = pictures_.Get(image.picture, box.w, box.h)) {
-            SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(picture, c.a);
-            SDL_RenderCopy(renderer_, picture, nullptr, &box);
+        PictureCache::Picture picture = pictures_.Get(image.picture, box.w, box.h);
+        if (picture.texture) {
+            // Blending an opaque picture costs the software renderer a pass per pixel for nothing.
+            list_.Copy(picture.texture, nullptr, box, c,
+                       picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return;
         }
     }
@@ -131,9 +168,8 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Fill(box, c, static_cast<int>(std::lround(radius)));
 }
 
-void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
-    Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
-    if (c.a == 0 || label.text.empty()) return;
+TextRequest SceneRenderer::RequestFor(const Object& object, const Label& label, const SDL_Rect& box,
+                                      Color color) const {
     float s = world_->CanvasScale() * object.WorldScale().y;
     auto px = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
     TextRequest request;
@@ -147,15 +183,37 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     request.maxPixels = px(label.maxSize);
     request.boxWidth = box.w;
     request.boxHeight = box.h;
-    request.color = c;
+    request.color = color;
     request.align = label.align;
-    const TextImage* image = text_.Get(request);
+    request.owner = &label;
+    return request;
+}
+
+void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
+    Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
+    if (c.a == 0 || label.text.empty()) return;
+    const TextImage* image = text_.Get(RequestFor(object, label, box, c));
     if (!image) return;
     SDL_Rect at{Place(box.x, box.w, image->width, TextColumn(label.align)),
                 Place(box.y, box.h, image->height, Row(label.align)), image->width, image->height};
-    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(image->texture, c.a);
-    SDL_RenderCopy(renderer_, image->texture, nullptr, &at);
+    SDL_Rect ink{image->x, 0, image->width, image->height};
+    list_.Copy(image->texture, &ink, at, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
+}
+
+// Finds the first best-fit label not worked out yet, shown or not, and works out its size.
+bool SceneRenderer::PrefitOne(const Object& object) {
+    if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
+                                                           !(label->text.empty() && label->fitText.empty()) &&
+                                                           prefitted_.insert(label).second) {
+        SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
+        if (box.w > 0 && box.h > 0) {
+            text_.Prefit(RequestFor(object, *label, box, label->color));
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (PrefitOne(*object.Child(i))) return true;
+    return false;
 }
 
 // A toggle without its own "Checkmark" child gets a box at its left: filled when on.
@@ -205,29 +263,23 @@ void SceneRenderer::DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tin
 void SceneRenderer::Fill(const SDL_Rect& box, Color c, int radius) {
     if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
     radius = std::min({radius, box.w / 2, box.h / 2});
-    // Blending an opaque fill costs the software renderer a pass per pixel for nothing.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_Texture* disc = radius > 0 ? Disc(radius) : nullptr;
     if (!disc) {
-        SDL_RenderFillRect(renderer_, &box);
+        list_.Fill(box, c);
         return;
     }
     // Four anti-aliased quarter discs and three bands that do not overlap, so a translucent
     // colour stays even.
-    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(disc, c.a);
     int r = radius, right = box.x + box.w - r, bottom = box.y + box.h - r;
     const SDL_Rect corners[4][2] = {{{0, 0, r, r}, {box.x, box.y, r, r}},
                                     {{r, 0, r, r}, {right, box.y, r, r}},
                                     {{0, r, r, r}, {box.x, bottom, r, r}},
                                     {{r, r, r, r}, {right, bottom, r, r}}};
-    for (const auto& [src, dst] : corners) SDL_RenderCopy(renderer_, disc, &src, &dst);
+    for (const auto& [src, dst] : corners) list_.Copy(disc, &src, dst, c, SDL_BLENDMODE_BLEND);
     SDL_Rect bands[3] = {{box.x + r, box.y, box.w - 2 * r, r},
                          {box.x, box.y + r, box.w, box.h - 2 * r},
                          {box.x + r, bottom, box.w - 2 * r, r}};
-    for (const SDL_Rect& band : bands)
-        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    for (const SDL_Rect& band : bands) list_.Fill(band, c);
 }
 
 SDL_Texture* SceneRenderer::Disc(int radius) {
@@ -247,15 +299,12 @@ SDL_Texture* SceneRenderer::Disc(int radius) {
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        changes_.emplace_back(texture, SDL_Rect{0, 0, size, size});
+    }
     discs_[radius] = texture;
     return texture;
-}
-
-void SceneRenderer::SetClip(const SDL_Rect& clip) {
-    if (clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
-    clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 }  // namespace engine::sdl

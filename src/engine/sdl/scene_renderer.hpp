@@ -3,7 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/sdl/draw_list.hpp"
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/world.hpp"
@@ -15,14 +19,19 @@ namespace engine::sdl {
 // buttons darken while held and dim when not interactable.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer)
-        : renderer_(renderer), text_(renderer), pictures_(renderer) {}
+    explicit SceneRenderer(SDL_Renderer* renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws one frame for the world's current screen size; the caller presents it.
+    // Draws one frame for the world's current screen size; the caller presents it. A frame that
+    // would look exactly like the last one is not drawn again where the pixels stay.
     void Draw(const World& world);
+    // The window's pixels may be gone (exposed, resized): the next Draw draws in full.
+    void Invalidate() { list_.Invalidate(); }
+    const DrawList& Drawing() const { return list_; }
+    // Draw(), with every picture in it decoded: what a screenshot should show.
+    void DrawComplete(const World& world);
 
     // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
     void SetLetterbox(Color colour) { letterbox_ = colour; }
@@ -43,10 +52,11 @@ private:
     void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
+    TextRequest RequestFor(const Object& object, const Label& label, const SDL_Rect& box, Color color) const;
+    bool PrefitOne(const Object& object);
     void DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint);
     void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
     void Fill(const SDL_Rect& box, Color color, int radius);
-    void SetClip(const SDL_Rect& clip);
     SDL_Texture* Disc(int radius);
 
     SDL_Renderer* renderer_;
@@ -55,7 +65,12 @@ private:
     std::map<int, SDL_Texture*> discs_;  // white anti-aliased discs for rounded corners
     const World* world_ = nullptr;
     const Selectable* pressed_ = nullptr;
-    SDL_Rect clip_{};
+    DrawList list_;
+    std::vector<DrawList::Change> changes_;  // texture pixels changed during this frame
+    bool keepsPixels_ = false;
+    std::string scene_;                 // the screen drawn last
+    std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
+    int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
     Color letterbox_ = Color::Black();
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +32,9 @@ WindowSize FitToDisplay(int usableWidth, int usableHeight) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& error) {
+    // Pixel buffers of pictures and text come and go with every case; a fixed threshold keeps
+    // them out of the heap, so freeing one gives its memory back instead of growing the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::unique_ptr<Window> w(new Window());
     if (NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch screens report fingers; without this every tap would also arrive as a mouse click.

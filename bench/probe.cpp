@@ -1,0 +1,223 @@
+// Runs one measurement of the game in a fresh process and prints its figures as "name value"
+// lines, for the benchmarks that must not share a process with others:
+//   corvain_bench_probe frames SCRIPT   times of the case-screen frames of a scripted play, in order
+//   corvain_bench_probe memory N        resident memory after 5 and after N distinct cases
+#include <malloc.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frontend.hpp"
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "app/script_runner.hpp"
+#include "app/window_frontend.hpp"
+#include "engine/resources.hpp"
+#include "engine/sdl/backend.hpp"
+#include "platform/sqlite_store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string MakeTempFolder(const char* name) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    std::size_t i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+// Times every frame the script asks for; only case-screen frames count.
+class TimedFrontend : public corvain::Frontend {
+public:
+    TimedFrontend(corvain::Game& game, corvain::WindowFrontend& window) : game_(game), window_(window) {}
+    void Frame() override {
+        const std::string scene = game_.World().ActiveSceneName();
+        const auto& drawing = window_.Backend().Renderer().Drawing();
+        const std::int64_t drawnBefore = drawing.Drawn();
+        auto start = std::chrono::steady_clock::now();
+        window_.Frame();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (game_.World().ActiveSceneName().starts_with("Episode")) {
+            times.push_back(ms);
+            if (drawing.Drawn() != drawnBefore) drawnTimes.push_back(ms);
+            if (std::getenv("CORVAIN_PROBE_TRACE") && ms > 1.5)
+                std::fprintf(stderr, "frame %zu %s%s %.2f ms\n", times.size(), scene.c_str(),
+                             scene != game_.World().ActiveSceneName() ? " (new screen)" : "", ms);
+        }
+        auto& text = window_.Backend().Renderer().Text();
+        maxTextTextures = std::max(maxTextTextures, text.CachedTextures());
+        maxTextBytes = std::max(maxTextBytes, text.CachedBytes());
+    }
+    bool Screenshot(const std::string& path, std::string& error) override {
+        return window_.Screenshot(path, error);
+    }
+    void RunUntilClosed() override { window_.RunUntilClosed(); }
+    void Finger(FingerAction action, int id, engine::Vec2 screen) override {
+        window_.Finger(action, id, screen);
+    }
+
+    std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
+    std::size_t maxTextTextures = 0, maxTextBytes = 0;
+
+private:
+    corvain::Game& game_;
+    corvain::WindowFrontend& window_;
+};
+
+struct Session {
+    explicit Session(const std::string& assets) : data(MakeTempFolder("corvain-probe")) {
+        engine::Resources::SetRoot(assets);
+        game = std::make_unique<corvain::Game>(std::make_unique<platform::SqliteStore>(data), data);
+        std::string error;
+        window = corvain::WindowFrontend::Open(*game, corvain::Options{}, error);
+        if (!window) std::cerr << "probe: " << error << "\n";
+    }
+    ~Session() {
+        window.reset();
+        game.reset();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+    std::string data;
+    std::unique_ptr<corvain::Game> game;
+    std::unique_ptr<corvain::WindowFrontend> window;
+};
+
+int Frames(const std::string& scriptPath) {
+    Session session(CORVAIN_ASSETS_DIR);
+    if (!session.window) return 1;
+    TimedFrontend timed(*session.game, *session.window);
+    session.game->Start();
+    corvain::ScriptRunner runner(*session.game, timed);
+    int rc = runner.Run(ReadText(scriptPath), scriptPath);
+    const auto& t = timed.times;
+    for (double ms : t) std::printf("frame_ms %.4f\n", ms);
+    std::printf("frames %zu\nmedian_ms %.4f\np99_ms %.4f\nworst_ms %.4f\n", t.size(), Percentile(t, 0.5),
+                Percentile(t, 0.99), t.empty() ? 0.0 : *std::max_element(t.begin(), t.end()));
+    std::printf(
+        "drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
+        t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
+    std::printf("text_textures_max %zu\ntext_mb_max %.3f\n", timed.maxTextTextures,
+                static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0));
+    // The same screen drawn in full every frame, as a renderer that keeps no pixels would.
+    std::vector<double> full;
+    for (int i = 0; i < 120; ++i) {
+        session.window->Backend().Renderer().Invalidate();
+        auto start = std::chrono::steady_clock::now();
+        session.window->Frame();
+        full.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("full_redraw_median_ms %.4f\n", Percentile(full, 0.5));
+    return rc;
+}
+
+// A copy of the assets with `count` distinct cases: the shipped ones over and over, each under its
+// own number with its own picture file, so no cache can tell them apart.
+std::string ManyCasesAssets(int count) {
+    std::string root = MakeTempFolder("corvain-many-cases");
+    const fs::path shipped(CORVAIN_ASSETS_DIR);
+    std::vector<int> sources;
+    for (const auto& entry : fs::directory_iterator(shipped / "cases")) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("case-") && name.ends_with(".xml"))
+            sources.push_back(std::stoi(name.substr(5, 3)));
+    }
+    std::sort(sources.begin(), sources.end());
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "cases")
+            fs::create_directory_symlink(entry.path(), fs::path(root) / entry.path().filename());
+    fs::create_directories(fs::path(root) / "cases" / "pictures");
+    for (int i = 0; i < count && !sources.empty(); ++i) {
+        int from = sources[static_cast<std::size_t>(i) % sources.size()], to = 201 + i;
+        std::string xml = ReadText(shipped / "cases" / ("case-" + std::to_string(from) + ".xml"));
+        auto replaceAll = [&](const std::string& a, const std::string& b) {
+            for (std::size_t at = xml.find(a); at != std::string::npos; at = xml.find(a, at + b.size()))
+                xml.replace(at, a.size(), b);
+        };
+        replaceAll("case-" + std::to_string(from) + ".png", "case-" + std::to_string(to) + ".png");
+        replaceAll("number=\"" + std::to_string(from) + "\"", "number=\"" + std::to_string(to) + "\"");
+        std::ofstream(fs::path(root) / "cases" / ("case-" + std::to_string(to) + ".xml")) << xml;
+        fs::copy_file(shipped / "cases" / "pictures" / ("case-" + std::to_string(from) + ".png"),
+                      fs::path(root) / "cases" / "pictures" / ("case-" + std::to_string(to) + ".png"));
+    }
+    return root;
+}
+
+int Memory(int count) {
+    std::string assets = ManyCasesAssets(count);
+    double after5 = 0, afterAll = 0;
+    {
+        Session session(assets);
+        if (!session.window) return 1;
+        corvain::Game& game = *session.game;
+        game.Start();
+        for (int i = 0; i < 60; ++i) session.window->Frame();
+        corvain::ScriptRunner runner(game, *session.window);
+        for (int k = 1; k <= count; ++k) {
+            game.Store().SetInt("Current Level", 200 + k);
+            game.World().LoadScene("Episode" + std::to_string(k));
+            // Every page of the case, each shown for a few frames.
+            runner.Run(
+                "frames 3\npress btnNext\nframes 2\npress btnNext\nframes 2\npress btnNext\nframes 2\n"
+                "press btnNext\nframes 2\n",
+                "case " + std::to_string(200 + k));
+            if (k == 5) after5 = ResidentMegabytes();
+            if (std::getenv("CORVAIN_PROBE_TRACE") && k % 20 == 0) {
+                auto& r = session.window->Backend().Renderer();
+                struct mallinfo2 mi = mallinfo2();
+                std::fprintf(
+                    stderr, "case %d rss %.1f pictures %zu/%zu text %zu/%zu heap %zu mmap %zu free %zu\n", k,
+                    ResidentMegabytes(), r.Pictures().CachedPictures(), r.Pictures().CachedBytes(),
+                    r.Text().CachedTextures(), r.Text().CachedBytes(), mi.uordblks, mi.hblkhd, mi.fordblks);
+            }
+        }
+        afterAll = ResidentMegabytes();
+    }
+    std::error_code ec;
+    fs::remove_all(assets, ec);
+    std::printf("rss_after_5_mb %.2f\nrss_after_%d_mb %.2f\n", after5, count, afterAll);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "frames" && argc > 2) return Frames(argv[2]);
+    if (mode == "memory") return Memory(argc > 2 ? std::atoi(argv[2]) : 200);
+    std::cerr << "usage: corvain_bench_probe frames SCRIPT | memory [N]\n";
+    return 2;
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/resources.hpp"
+#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/text_cache.hpp"
+#include "sdl/offscreen_window.hpp"
+
+namespace sdl_test {
+namespace {
+
+using engine::RectTransform;
+
+const std::string kStory =
+    "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from the "
+    "judges' tent. The head judge saw it on the table at ten past two.";
+
+// The software renderer keeps its pixels, so a frame draws only where it differs from the last.
+class PartialRedraw : public OffscreenWindow {
+protected:
+    void SetUp() override {
+        OffscreenWindow::SetUp();
+        card_ = Panel(canvas_, "card", RectTransform::Box({0.5f, 0.5f}, {0, 200}, {900, 900}),
+                      {246, 240, 228, 255}, 28);
+        story_ =
+            Text(&card_->GetObject(), "story", "", RectTransform::Stretch(30, 30, 30, 30), {34, 30, 28, 255});
+        story_->bestFit = true;
+        story_->maxSize = 60;
+        story_->fitText = kStory;
+        story_->align = engine::TextAlign::TopLeft;
+        badge_ = Panel(canvas_, "badge", RectTransform::Box({0.5f, 0}, {-200, 300}, {300, 120}),
+                       {224, 165, 38, 255}, 40);
+        Text(&badge_->GetObject(), "label", "Next", RectTransform::Stretch(), {34, 30, 28, 255});
+        veil_ = Panel(canvas_, "veil", RectTransform::Box({0.5f, 0.5f}, {0, 300}, {500, 300}), {0, 0, 0, 90});
+        veil_->GetObject().SetActive(false);
+    }
+    const engine::sdl::DrawList& Drawing() { return backend_->Renderer().Drawing(); }
+    // What the window shows now, and what a full redraw of the same state shows.
+    void ExpectSameAsAFullRedraw(const std::string& step) {
+        Capture();
+        std::vector<std::uint32_t> partial = pixels_;
+        backend_->Renderer().Invalidate();
+        Capture();
+        ASSERT_EQ(partial.size(), pixels_.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < partial.size(); ++i) differing += partial[i] != pixels_[i];
+        EXPECT_EQ(differing, 0u) << step;
+    }
+
+    engine::Image* card_ = nullptr;
+    engine::Label* story_ = nullptr;
+    engine::Image* badge_ = nullptr;
+    engine::Image* veil_ = nullptr;
+};
+
+TEST_F(PartialRedraw, AFrameThatChangesNothingDrawsNothing) {
+    Frame();
+    EXPECT_FALSE(Drawing().Cleared()) << "the opaque backdrop covers the window: no clear under it";
+    const std::int64_t drawn = Drawing().Drawn();
+    Frame();
+    Frame();
+    EXPECT_EQ(Drawing().Drawn(), drawn);
+    badge_->color = {200, 60, 40, 255};
+    Frame();
+    EXPECT_EQ(Drawing().Drawn(), drawn + 1);
+    backdrop_->GetObject().SetActive(false);
+    Frame();
+    EXPECT_TRUE(Drawing().Cleared()) << "nothing covers the window any more";
+}
+
+// Every kind of change, drawn only where it happened, leaves the pixels a full redraw would.
+TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"typing into the first line", [&] { story_->text = kStory.substr(0, 12); }},
+        {"typing onto a new line", [&] { story_->text = kStory.substr(0, 90); }},
+        {"typing on", [&] { story_->text = kStory.substr(0, 91); }},
+        {"the whole story", [&] { story_->text = kStory; }},
+        {"two places at once",
+         [&] {
+             story_->text = kStory.substr(0, 120);
+             badge_->color = {120, 180, 90, 255};
+         }},
+        {"a shorter story again", [&] { story_->text = kStory.substr(0, 40); }},
+        {"a button moves",
+         [&] {
+             badge_->GetObject().layout = RectTransform::Box({0.5f, 0}, {150, 420}, {300, 120});
+         }},
+        {"a translucent veil over the text", [&] { veil_->GetObject().SetActive(true); }},
+        {"the veil fades", [&] { veil_->color.a = 30; }},
+        {"the card goes", [&] { card_->GetObject().SetActive(false); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        Frame();
+        ExpectSameAsAFullRedraw(name);
+    }
+}
+
+// A label typed letter by letter keeps one texture, and shows what it would if drawn afresh.
+TEST_F(PartialRedraw, ATypedLabelKeepsOneTextureThatLooksDrawnAfresh) {
+    auto& text = backend_->Renderer().Text();
+    Frame();
+    story_->text = kStory.substr(0, 1);
+    Frame();
+    const std::size_t textures = text.CachedTextures();
+    const std::size_t bytes = text.CachedBytes();
+    const std::int64_t renders = text.Renders();
+    for (std::size_t shown = 2; shown <= kStory.size(); ++shown) {
+        story_->text = kStory.substr(0, shown);
+        Frame();
+        ASSERT_EQ(text.CachedTextures(), textures) << shown;
+        ASSERT_EQ(text.CachedBytes(), bytes) << shown;
+    }
+    EXPECT_EQ(text.Renders(), renders + static_cast<std::int64_t>(kStory.size()) - 1);
+    Capture();
+    const std::vector<std::uint32_t> typed = pixels_;
+
+    // The same text on a label of its own, drawn once.
+    story_->GetObject().SetActive(false);
+    engine::Label* fresh =
+        Text(&card_->GetObject(), "fresh", kStory, RectTransform::Stretch(30, 30, 30, 30), story_->color);
+    fresh->bestFit = story_->bestFit;
+    fresh->maxSize = story_->maxSize;
+    fresh->fitText = story_->fitText;
+    fresh->align = story_->align;
+    Capture();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < typed.size(); ++i) differing += typed[i] != pixels_[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+// Frames with nothing to draw size the labels not shown yet, so showing one only renders it.
+TEST_F(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
+    engine::Object* page = world_.CreateObject("page-2", canvas_);
+    page->layout = RectTransform::Stretch();
+    page->SetActive(false);
+    engine::Label* hidden =
+        Text(page, "text", "", RectTransform::Box({0.5f, 0.5f}, {0, -300}, {900, 600}), {34, 30, 28, 255});
+    hidden->bestFit = true;
+    hidden->maxSize = 60;
+    hidden->fitText = kStory;
+    auto& text = backend_->Renderer().Text();
+    Frame();
+    const std::int64_t before = text.FitSearches();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_GT(text.FitSearches(), before) << "the hidden story was sized while nothing changed";
+    const std::int64_t sized = text.FitSearches();
+    const std::int64_t renders = text.Renders();
+    page->SetActive(true);
+    hidden->text = kStory.substr(0, 1);
+    Frame();
+    EXPECT_EQ(text.FitSearches(), sized) << "showing it needed no search";
+    EXPECT_EQ(text.Renders(), renders + 1);
+}
+
+// Pictures keep only their drawn size, within a small budget, however many come and go.
+TEST_F(PartialRedraw, PicturesStayWithinTheirBudget) {
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    engine::Image* picture =
+        Panel(canvas_, "picture", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {940, 600}), {255, 255, 255, 255});
+    auto& pictures = backend_->Renderer().Pictures();
+    for (int n = 201; n <= 220; ++n) {
+        picture->picture = "cases/pictures/case-" + std::to_string(n) + ".png";
+        Capture();
+        SDL_Rect box = PixelsOf(picture->GetObject());
+        const std::size_t one = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * 4;
+        ASSERT_LE(pictures.CachedBytes(), engine::sdl::PictureCache::kBudgetBytes + one) << n;
+        EXPECT_NE(Pixel(box.x + box.w / 2, box.y + 4), (Rgb{255, 255, 255})) << "drawn, not its plain colour";
+        EXPECT_TRUE(pictures.Get(picture->picture, box.w, box.h).opaque)
+            << "the shipped pictures have no alpha";
+    }
+}
+
+}  // namespace
+}  // namespace sdl_test
