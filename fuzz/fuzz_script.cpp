@@ -19,10 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const ScriptRunner::Line& line : std::get<std::vector<ScriptRunner::Line>>(parsed)) {
         if (line.words.empty()) __builtin_trap();
-        bool known = false;
-        for (const ScriptRunner::Command& command : ScriptRunner::Commands())
-            if (line.words.front() == command.name) known = line.words.size() - 1 == command.Arity();
-        if (!known) __builtin_trap();
+        // Every line the check let through names a row of the table that its words fit.
+        if (!std::holds_alternative<const ScriptRunner::Command*>(ScriptRunner::Match(line.words))) __builtin_trap();
     }
     return 0;
 }

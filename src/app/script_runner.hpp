@@ -70,10 +70,10 @@ public:
         bool Fits(const Args& args) const;
     };
     static const std::vector<Command>& Commands();
-
-private:
     // The row a command line runs (by name, arguments and keywords), or why none fits.
     static std::variant<const Command*, std::string> Match(const std::vector<std::string>& words);
+
+private:
     std::optional<std::string> Execute(const std::vector<std::string>& words);
     std::optional<std::string> Wait(const Args& a);
     std::optional<std::string> FramesCommand(const Args& a);

@@ -13,7 +13,7 @@ enum class Clock { Game, Real };
 // the owner's object ends it without its remaining steps.
 //
 //   engine::Sequence NextLevelPanel::ShowPlayButton() {
-//       co_await engine::WaitSeconds(1.0);
+//       co_await engine::WaitSeconds{1.0};
 //       playBtn->SetActive(true);
 //   }
 class Sequence {

@@ -53,7 +53,7 @@ void LanguageButton::OnLanguagePressed() {
 }
 
 engine::Sequence LanguageButton::CloseLanguagePopup() {
-    co_await engine::WaitSeconds(0.3);
+    co_await engine::WaitSeconds{0.3};
     if (SelectLanguage* screen = SelectLanguage::instance.Get()) screen->OnCloseButtonPressed();
 }
 

@@ -11,7 +11,7 @@ void LanguageFollower::OnShow() {
 }
 
 engine::Sequence LanguageFollower::RefreshSoon() {
-    co_await engine::WaitSeconds(0.01);
+    co_await engine::WaitSeconds{0.01};
     Refresh();
 }
 

@@ -38,8 +38,10 @@ void BuildMainMenu(engine::World& world) {
         "txtGameTitle");
     BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-170, 0}, {300, 120}));
 
-    ui::MakeLabel(canvas, "txtProgressTitle", "Cases solved",
-                  RectTransform::Box({0.5f, 1}, {0, -330}, {900, 80}), Theme::kSmall, Theme::kMuted);
+    ui::Localized(
+        ui::MakeLabel(canvas, "txtProgressTitle", "Cases solved",
+                      RectTransform::Box({0.5f, 1}, {0, -330}, {900, 80}), Theme::kSmall, Theme::kMuted),
+        "txtProgressTitle");
     engine::Object* bar = ui::MakePanel(
         canvas, "hatScroll", RectTransform::Box({0.5f, 1}, {0, -410}, {900, 50}), Theme::kButton, 25);
     auto* scroll = bar->AddComponent<engine::ScrollBar>();
@@ -86,9 +88,10 @@ void BuildMainMenu(engine::World& world) {
     engine::Object* promo =
         ui::MakePanel(canvas, "crossPromo", RectTransform::Box({0.5f, 0}, {0, 200}, {900, 170}),
                       Theme::kScenery, Theme::kRadius);
-    ui::MakeLabel(promo, "txtPromo", "Also from us: Pexmoor Mysteries",
-                  RectTransform::Stretch(30, 10, 300, 10), Theme::kSmall, Theme::kLight,
-                  engine::TextAlign::Left);
+    ui::Localized(ui::MakeLabel(promo, "txtPromo", "Also from us: Pexmoor Mysteries",
+                                RectTransform::Stretch(30, 10, 300, 10), Theme::kSmall, Theme::kLight,
+                                engine::TextAlign::Left),
+                  "txtPromo");
     ui::Tagged(ui::MakeButton(
                    promo, "btnPexmoor", "Get it", RectTransform::Box({1, 0.5f}, {-140, 0}, {240, 110}),
                    Theme::kAccent, [menu] { menu->OpenPexmoorPlayStore(); }, Theme::kInk),

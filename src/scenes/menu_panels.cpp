@@ -110,8 +110,10 @@ engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> on
     engine::Object* card = nullptr;
     engine::Object* root = HiddenCard(parent, "rulesPanel", 1300, &card);
     root->AddComponent<GameRules>()->rulesPanel = root;
-    ui::MakeLabel(card, "txtRulesTitle", "How to play", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
-                  Theme::kHeading, Theme::kInk);
+    ui::Localized(
+        ui::MakeLabel(card, "txtRulesTitle", "How to play",
+                      RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}), Theme::kHeading, Theme::kInk),
+        "txtRulesTitle");
     ui::MakeLabel(card, "txtRules", kRulesText, RectTransform::Stretch(50, 240, 50, 190), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
     ui::Tagged(ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 110}, {420, 120}),
@@ -141,10 +143,14 @@ void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layou
 }
 
 void BuildRateCard(engine::Object* card, RateController& rate) {
-    ui::MakeLabel(card, "txtRateTitle", "Enjoying the cases?",
-                  RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
-    ui::MakeLabel(card, "txtRateMessage", "How many stars would you give Detective Corvain?",
-                  RectTransform::Box({0.5f, 1}, {0, -260}, {780, 150}), Theme::kBody, Theme::kInk);
+    ui::Localized(
+        ui::MakeLabel(card, "txtRateTitle", "Enjoying the cases?",
+                      RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk),
+        "txtRateTitle");
+    ui::Localized(
+        ui::MakeLabel(card, "txtRateMessage", "How many stars would you give Detective Corvain?",
+                      RectTransform::Box({0.5f, 1}, {0, -260}, {780, 150}), Theme::kBody, Theme::kInk),
+        "txtRateMessage");
     engine::Image** stars[] = {&rate.rate1, &rate.rate2, &rate.rate3, &rate.rate4, &rate.rate5};
     RateController* self = &rate;
     for (int i = 0; i < 5; ++i) {

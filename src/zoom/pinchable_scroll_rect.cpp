@@ -80,7 +80,7 @@ void PinchableScrollRect::SetOffset(float) {
 
 engine::Sequence PinchableScrollRect::KeepsInLimits() {
     movement = Movement::Elastic;
-    co_await engine::WaitSeconds(0.3);
+    co_await engine::WaitSeconds{0.3};
     movement = Movement::Clamped;
 }
 
