@@ -38,8 +38,10 @@ engine::Prefab TileTemplate() {
                 ui::MakeButton(&root, "btnUnlock", "", RectTransform::Stretch(), Theme::kScenery, [] {
                     if (LevelController* list = LevelController::instance.Get()) list->openUnlockPanel();
                 });
-            ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
-                          RectTransform::Box({0.5f, 0}, {0, 30}, {300, 44}), Theme::kSmall, Theme::kMuted);
+            ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
+                                        RectTransform::Box({0.5f, 0}, {0, 30}, {300, 44}), Theme::kSmall,
+                                        Theme::kMuted),
+                          "txtLocked");
             tile->lockGameObject = &lock->GetObject();
             // Above the lock, which lets the number show through on a locked tile.
             tile->txtEpisodeName =

@@ -108,8 +108,10 @@ void BuildMainMenu(engine::World& world) {
     engine::Object* more = ui::MakePanel(canvas, "orrinvalePanel", RectTransform::Stretch(), Theme::kShade);
     card = ui::MakePanel(more, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 700}), Theme::kPaper,
                          Theme::kRadius);
-    ui::MakeLabel(card, "txtMoreGamesTitle", "More mysteries from Orrinvale",
-                  RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
+    ui::Localized(
+        ui::MakeLabel(card, "txtMoreGamesTitle", "More mysteries from Orrinvale",
+                      RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk),
+        "txtMoreGamesTitle");
     ui::Tagged(
         ui::MakeButton(
             card, "btnPexmoor", "Pexmoor Mysteries", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {700, 130}),
@@ -124,8 +126,10 @@ void BuildMainMenu(engine::World& world) {
     engine::Object* quit = ui::MakePanel(canvas, "quitPanel", RectTransform::Stretch(), Theme::kShade);
     card = ui::MakePanel(quit, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 560}), Theme::kPaper,
                          Theme::kRadius);
-    ui::MakeLabel(card, "txtQuit", "Leave the case files for now?",
-                  RectTransform::Box({0.5f, 1}, {0, -150}, {800, 160}), Theme::kHeading, Theme::kInk);
+    ui::Localized(
+        ui::MakeLabel(card, "txtQuit", "Leave the case files for now?",
+                      RectTransform::Box({0.5f, 1}, {0, -150}, {800, 160}), Theme::kHeading, Theme::kInk),
+        "txtQuit");
     ui::Tagged(
         ui::MakeButton(card, "btnQuitYes", "Quit", RectTransform::Box({0.5f, 0}, {-200, 130}, {340, 130}),
                        Theme::kButton, [menu] { menu->QuitYes(); }),

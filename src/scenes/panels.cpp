@@ -61,18 +61,25 @@ engine::Prefab ShopPanelPrefab() {
             auto* shop = root.AddComponent<ShopMenuController>();
             shop->shopMenuPanel = &root;
             engine::Object* card = ModalCard(root, 1000);
-            ui::MakeLabel(card, "title", "Detective shop",
-                          RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading, Theme::kInk);
-            ui::MakeLabel(card, "message", "Earn points for the cases ahead.",
-                          RectTransform::Box({0.5f, 1}, {0, -250}, {780, 120}), Theme::kBody, Theme::kInk);
-            ui::MakeButton(
-                card, "btnWatchVideo", "Watch a video (+2)",
-                RectTransform::Box({0.5f, 0}, {0, 560}, {720, 130}), Theme::kAccent,
-                [shop] { shop->WatchAD(); }, Theme::kInk);
-            shop->instaFollowButton = &ui::MakeButton(card, "btnFollow", "Follow us (+2)",
-                                                      RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
-                                                      Theme::kButton, [shop] { shop->FollowInsta(); })
-                                           ->GetObject();
+            ui::Localized(ui::MakeLabel(card, "title", "Detective points",
+                                        RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading,
+                                        Theme::kInk),
+                          "txtShopTitle");
+            ui::Localized(ui::MakeLabel(card, "message", "Earn points to open new cases and see the answers.",
+                                        RectTransform::Box({0.5f, 1}, {0, -250}, {780, 120}), Theme::kBody,
+                                        Theme::kInk),
+                          "txtShopMessage");
+            ui::Localized(ui::MakeButton(
+                              card, "btnWatchVideo", "Watch a video (+2)",
+                              RectTransform::Box({0.5f, 0}, {0, 560}, {720, 130}), Theme::kAccent,
+                              [shop] { shop->WatchAD(); }, Theme::kInk),
+                          "txtWatchVideo");
+            shop->instaFollowButton =
+                &ui::Localized(ui::MakeButton(card, "btnFollow", "Follow us (+2)",
+                                              RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}), Theme::kButton,
+                                              [shop] { shop->FollowInsta(); }),
+                               "txtFollow")
+                     ->GetObject();
             engine::Object* badge =
                 ui::MakePanel(card, "followedBadge", RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
                               Theme::kRight, Theme::kRadius);
