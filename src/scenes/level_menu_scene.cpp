@@ -71,8 +71,9 @@ void BuildLevelMenu(engine::World& world) {
     ui::Tagged(ui::MakeButton(header, "btnBack", "Back", RectTransform::Box({0, 0.5f}, {120, 0}, {200, 120}),
                               Theme::kButton, [list] { list->OnBackButtonPressed(); }),
                "txtBack");
-    ui::MakeLabel(header, "txtCaseFiles", "Case files", RectTransform::Stretch(240, 20, 480, 20),
-                  Theme::kHeading, Theme::kLight);
+    ui::Localized(ui::MakeLabel(header, "txtCaseFiles", "Case files",
+                                RectTransform::Stretch(240, 20, 480, 20), Theme::kHeading, Theme::kLight),
+                  "txtCaseFiles");
     BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-330, 0}, {280, 120}));
     ui::Tagged(
         ui::MakeButton(header, "btnSettings", "Settings", RectTransform::Box({1, 0.5f}, {-90, 0}, {160, 120}),
