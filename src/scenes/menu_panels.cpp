@@ -10,6 +10,7 @@
 #include "menus/settings.hpp"
 #include "menus/sound_button.hpp"
 #include "points/detective_points.hpp"
+#include "scenes/how_to_play.hpp"
 #include "scenes/language_screen.hpp"
 #include "scenes/ui_kit.hpp"
 
@@ -17,14 +18,6 @@ namespace corvain::scenes {
 
 using engine::RectTransform;
 using ui::Theme;
-
-const char* const kRulesText =
-    "Every case is told over a few pages: turn them with Next and Back. The last page asks the "
-    "question - choose the answer you believe.\n"
-    "Wrong? Try again costs nothing. Show answer costs one Detective point and closes the case.\n"
-    "Points come from rewarded videos (2 each), from opening our reminder and from following "
-    "our account.\n"
-    "At zero points the next case waits: the warning offers a video to earn more.";
 
 namespace {
 // A full-screen shade with a centred card, hidden until its button shows it.
@@ -114,8 +107,12 @@ engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> on
         ui::MakeLabel(card, "txtRulesTitle", "How to play",
                       RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}), Theme::kHeading, Theme::kInk),
         "txtRulesTitle");
-    ui::MakeLabel(card, "txtRules", kRulesText, RectTransform::Stretch(50, 240, 50, 190), Theme::kBody,
-                  Theme::kInk, engine::TextAlign::TopLeft);
+    // The same words as the README's "How to play", in the player's language.
+    engine::Label* rules =
+        ui::MakeLabel(card, "txtRules", std::string(kHowToPlay), RectTransform::Stretch(50, 240, 50, 190),
+                      Theme::kBody, Theme::kInk, engine::TextAlign::TopLeft);
+    rules->bestFit = true;
+    ui::Localized(rules, "txtHowToPlayText");
     ui::Tagged(ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 110}, {420, 120}),
                               Theme::kAccent, std::move(onClose), Theme::kInk),
                "txtClose");

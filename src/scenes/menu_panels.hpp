@@ -28,7 +28,5 @@ void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layou
 // The rating card's stars ("1" ... "5"), the rate-us group and the close control.
 void BuildRateCard(engine::Object* card, RateController& rate);
 
-// The rules in the game's own words (the README's "How to play" says the same).
-extern const char* const kRulesText;
 
 }  // namespace corvain::scenes

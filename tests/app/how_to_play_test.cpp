@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,17 @@ TEST(HowToPlay, TheReadmeSectionSaysWhatTheRulesScreenSays) {
         from = to + 2;
     }
     EXPECT_GE(paragraphs, 5) << "pages, question, try again and show answer, points, zero";
+}
+
+// The rules screen shows the same text in English through the string tables.
+TEST(HowToPlay, TheEnglishTableHoldsTheSameText) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(
+        doc.load_file((std::string(CORVAIN_ASSETS_DIR) + "/Localization/Xmls/strings-en.xml").c_str()));
+    pugi::xml_node entry =
+        doc.child("Resources").find_child_by_attribute("string", "name", "txtHowToPlayText");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(std::string(entry.attribute("text").value()), std::string(corvain::scenes::kHowToPlay));
 }
 
 }  // namespace
