@@ -2,6 +2,7 @@
 
 #include "app/game.hpp"
 #include "engine/resources.hpp"
+#include "offscreen_game.hpp"
 #include "platform/in_memory_store.hpp"
 
 namespace {
@@ -29,30 +30,17 @@ void BM_OpenCaseScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCaseScreen);
 
-}  // namespace
-
-#include "app/options.hpp"
-#include "app/window_frontend.hpp"
-
-namespace {
-
 // A frame of the real case screen in an offscreen window with the software renderer: logic,
 // drawing and presenting. Run with --benchmark_repetitions=10 for the median.
 void BM_WindowCaseScreenFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
-    corvain::Game game(std::make_unique<platform::InMemoryStore>());
-    corvain::Options options;
-    std::string error;
-    auto window = corvain::WindowFrontend::Open(game, options, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    corvain::bench::OffscreenGame run;
+    if (!run.window) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
-    game.Start();
-    for (int i = 0; i < 62; ++i) window->Frame();
-    for (auto _ : state) window->Frame();
+    run.game.Start();
+    for (int i = 0; i < 62; ++i) run.window->Frame();
+    for (auto _ : state) run.window->Frame();
 }
 BENCHMARK(BM_WindowCaseScreenFrame)->Unit(benchmark::kMillisecond);
 

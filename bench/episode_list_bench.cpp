@@ -1,15 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/game.hpp"
-#include "app/options.hpp"
-#include "app/window_frontend.hpp"
 #include "engine/resources.hpp"
 #include "engine/ui.hpp"
+#include "offscreen_game.hpp"
 #include "platform/in_memory_store.hpp"
 
 namespace {
@@ -43,19 +42,13 @@ BENCHMARK(BM_EpisodeListFrame)->Unit(benchmark::kMicrosecond);
 // presenting, offscreen with the software renderer. The list is flicked again whenever it slows
 // or nears an end, so every measured frame scrolls. Run with --benchmark_repetitions=10.
 void BM_WindowEpisodeListFling(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
-    corvain::Game game(std::make_unique<platform::InMemoryStore>());
-    corvain::Options options;
-    std::string error;
-    auto window = corvain::WindowFrontend::Open(game, options, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+    corvain::bench::OffscreenGame run;
+    if (!run.window) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
-    OpenSettledList(game, [&] { window->Frame(); });
-    engine::Object* view = game.World().Find("episodeView");
+    OpenSettledList(run.game, [&] { run.window->Frame(); });
+    engine::Object* view = run.game.World().Find("episodeView");
     auto* scroll = view ? view->GetComponent<engine::ScrollView>() : nullptr;
     if (!scroll) {
         state.SkipWithError("no episode list");
@@ -71,7 +64,7 @@ void BM_WindowEpisodeListFling(benchmark::State& state) {
             scroll->Drag({0, 60 * direction});
             scroll->EndDrag();
         }
-        window->Frame();
+        run.window->Frame();
     }
 }
 BENCHMARK(BM_WindowEpisodeListFling)->Unit(benchmark::kMillisecond);
