@@ -73,6 +73,11 @@ TEST_F(PartialRedraw, AFrameThatChangesNothingDrawsNothing) {
 
 // Every kind of change, drawn only where it happened, leaves the pixels a full redraw would.
 TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
+    std::vector<engine::Image*> chips;
+    auto Chip = [](int i, float shift) {
+        return RectTransform::Box({0, 1}, {80.0f + 110.0f * (i % 8) + shift, -300.0f - 130.0f * (i / 8)},
+                                  {70, 70});
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"typing into the first line", [&] { story_->text = kStory.substr(0, 12); }},
@@ -92,6 +97,16 @@ TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
         {"a translucent veil over the text", [&] { veil_->GetObject().SetActive(true); }},
         {"the veil fades", [&] { veil_->color.a = 30; }},
         {"the card goes", [&] { card_->GetObject().SetActive(false); }},
+        // More separate parts than are worth sorting out, as when a list of tiles scrolls.
+        {"forty chips appear",
+         [&] {
+             for (int i = 0; i < 40; ++i)
+                 chips.push_back(Panel(canvas_, "chip", Chip(i, 0), {40, 90, 160, 255}, 6));
+         }},
+        {"the forty chips move",
+         [&] {
+             for (int i = 0; i < 40; ++i) chips[i]->GetObject().layout = Chip(i, 37);
+         }},
     };
     for (const auto& [name, change] : steps) {
         change();

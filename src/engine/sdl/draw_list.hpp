@@ -49,6 +49,7 @@ private:
     // The parts of the screen to draw again, none overlapping.
     std::vector<SDL_Rect> Dirty(const std::vector<Change>& changes) const;
     static constexpr std::size_t kMostParts = 8;
+    static constexpr std::size_t kGiveUpParts = 32;
     void Draw(SDL_Renderer* renderer, const SDL_Rect* within);
 
     std::vector<Command> commands_, last_;
