@@ -171,6 +171,15 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* within) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void DrawList::Repeat(SDL_Renderer* renderer, bool keepsPixels) {
+    if (keepsPixels && valid_) return;
+    commands_ = last_;
+    width_ = lastWidth_;
+    height_ = lastHeight_;
+    Draw(renderer, nullptr);
+    valid_ = true;
+}
+
 long DrawList::Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels) {
     const bool sameOutput = width_ == lastWidth_ && height_ == lastHeight_;
     std::vector<SDL_Rect> dirty{{0, 0, width_, height_}};

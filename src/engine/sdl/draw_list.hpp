@@ -28,6 +28,8 @@ public:
 
     // Draws what differs from the last list drawn. Returns the area drawn, in pixels.
     long Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels);
+    // Shows the last list again: nothing to do where the pixels stay, else it is drawn again.
+    void Repeat(SDL_Renderer* renderer, bool keepsPixels);
     // The next Submit draws everything (the window's pixels may be gone).
     void Invalidate() { valid_ = false; }
 

@@ -377,6 +377,16 @@ std::uint64_t TextCache::FitKey(const TextRequest& r) {
         .h;
 }
 
+TextCache::FitEntry* TextCache::KnownFit(std::uint64_t key, const TextRequest& r) {
+    auto it = fits_.find(key);
+    if (it == fits_.end()) return nullptr;
+    const FitEntry& e = it->second;
+    const std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
+    const bool same = e.text == sized && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
+                      e.maxPixels == r.maxPixels && e.boxWidth == r.boxWidth && e.boxHeight == r.boxHeight;
+    return same ? &it->second : nullptr;
+}
+
 template <class FileFor>
 int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fileFor) {
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
@@ -392,14 +402,10 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         }
         return best;
     }
-    std::uint64_t key = FitKey(r);
-    if (auto it = fits_.find(key); it != fits_.end()) {
-        FitEntry& e = it->second;
-        if (e.text == sized && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
-            e.maxPixels == r.maxPixels && e.boxWidth == r.boxWidth && e.boxHeight == r.boxHeight) {
-            e.lastUsed = frame_;
-            return e.pixelSize;
-        }
+    const std::uint64_t key = FitKey(r);
+    if (FitEntry* known = KnownFit(key, r)) {
+        known->lastUsed = frame_;
+        return known->pixelSize;
     }
     // The largest size whose wrapped text fits the box without splitting a word.
     ++fitSearches_;
@@ -482,16 +488,32 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
 }
 
 void TextCache::Prefit(const TextRequest& request) {
+    while (!FitStep(request)) {
+    }
+}
+
+bool TextCache::FitStep(const TextRequest& request) {
     std::string logicalText, logicalFit;
     const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
-    if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return;
+    if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return true;
+    // Of texts that share one size, the first one not worked out yet.
+    TextRequest part = r;
+    for (std::size_t from = 0; from <= sized.size();) {
+        const std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
+        part.fitText = sized.substr(from, to - from);
+        from = to + 1;
+        if (!part.fitText.empty() && !KnownFit(FitKey(part), part)) break;
+        part.fitText = {};
+    }
+    if (part.fitText.empty()) return true;
     Script script = FontSet::DetectScript(sized);
     std::optional<FontFile> file;
-    FitSize(r, script, [&]() -> const FontFile& {
+    FitSize(part, script, [&]() -> const FontFile& {
         if (!file) file = fonts_.Resolve(std::string(r.font), r.bold, script);
         return *file;
     });
+    return false;
 }
 
 const TextImage* TextCache::Get(const TextRequest& request) {

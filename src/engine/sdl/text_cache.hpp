@@ -58,6 +58,9 @@ public:
     // Works out a best-fit size ahead of drawing (the fit text, else the text), so the frame
     // that first shows the label only renders it.
     void Prefit(const TextRequest& request);
+    // Does at most one best-fit search of the several Prefit may need (one per text that shares
+    // the size), so the work can be spread over frames. True once nothing is left to search.
+    bool FitStep(const TextRequest& request);
     void EndFrame();
 
     // Text drawn into textures so far (whole or in part): the figure tests and benchmarks watch.
@@ -116,6 +119,8 @@ private:
     using WordWidths = std::unordered_map<std::string, int>;
 
     static std::uint64_t FitKey(const TextRequest& request);
+    // The size worked out before for exactly this request, if any.
+    FitEntry* KnownFit(std::uint64_t key, const TextRequest& request);
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
     Layout WrapMeasured(TTF_Font* font, TTF_Font* latin, std::string_view text, int boxWidth);
