@@ -258,6 +258,26 @@ TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
     ExpectSameAsAFullRedraw("the new screen");
 }
 
+// A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, so
+// the frame that shows it only draws.
+TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
+    engine::Object* panel = world_.CreateObject("finished", canvas_);
+    panel->layout = RectTransform::Stretch();
+    panel->SetActive(false);
+    engine::Label* answer = Text(panel, "answer", kStory,
+                                 RectTransform::Box({0.5f, 0.5f}, {0, -300}, {900, 600}), {34, 30, 28, 255});
+    answer->bestFit = true;
+    answer->maxSize = 60;
+    auto& text = backend_->Renderer().Text();
+    for (int i = 0; i < 5; ++i) Frame();
+    const std::int64_t searches = text.FitSearches(), renders = text.Renders();
+    panel->SetActive(true);
+    Frame();
+    EXPECT_EQ(text.FitSearches(), searches);
+    EXPECT_EQ(text.Renders(), renders) << "showing the panel rendered its text";
+    ExpectSameAsAFullRedraw("the panel shown");
+}
+
 // Pictures keep only their drawn size, within a small budget, however many come and go.
 TEST_F(PartialRedraw, PicturesStayWithinTheirBudget) {
     engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);

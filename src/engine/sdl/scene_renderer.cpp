@@ -264,14 +264,18 @@ bool SceneRenderer::PrepareScreen(const World& world, double seconds) {
     return unlimited || (text_.Renders() == renders && text_.FitSearches() == searches);
 }
 
-// Finds the first best-fit label not worked out yet, shown or not, and works out its size.
+// Finds the first best-fit label not worked out yet, shown or not, and works out its size (and,
+// with its text set, renders it).
 bool SceneRenderer::PrefitOne(const Object& object) {
     if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
                                                            !(label->text.empty() && label->fitText.empty()) &&
                                                            prefitted_.insert(label).second) {
         SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
         if (box.w > 0 && box.h > 0) {
-            text_.Prefit(RequestFor(object, *label, box, label->color));
+            const TextRequest request = RequestFor(object, *label, box, label->color);
+            text_.Prefit(request);
+            // A panel's text known before it shows (a case's answer) is rendered too.
+            if (!label->text.empty()) text_.Get(request);
             return true;
         }
     }
