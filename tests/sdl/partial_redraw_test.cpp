@@ -258,8 +258,8 @@ TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
     ExpectSameAsAFullRedraw("the new screen");
 }
 
-// A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, so
-// the frame that shows it only draws.
+// A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, and
+// kept however long it stays hidden, so the frame that shows it only draws.
 TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     engine::Object* panel = world_.CreateObject("finished", canvas_);
     panel->layout = RectTransform::Stretch();
@@ -269,7 +269,8 @@ TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     answer->bestFit = true;
     answer->maxSize = 60;
     auto& text = backend_->Renderer().Text();
-    for (int i = 0; i < 5; ++i) Frame();
+    // Longer than text that is not drawn is kept: the answer may wait that long to be shown.
+    for (int i = 0; i < 600; ++i) Frame();
     const std::int64_t searches = text.FitSearches(), renders = text.Renders();
     panel->SetActive(true);
     Frame();

@@ -275,7 +275,7 @@ bool SceneRenderer::PrefitOne(const Object& object) {
             const TextRequest request = RequestFor(object, *label, box, label->color);
             text_.Prefit(request);
             // A panel's text known before it shows (a case's answer) is rendered too.
-            if (!label->text.empty()) text_.Get(request);
+            if (!label->text.empty()) text_.Prerender(request);
             return true;
         }
     }

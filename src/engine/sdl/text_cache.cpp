@@ -517,6 +517,17 @@ bool TextCache::FitStep(const TextRequest& request) {
 }
 
 const TextImage* TextCache::Get(const TextRequest& request) {
+    TextureEntry* entry = Lookup(request);
+    if (!entry) return nullptr;
+    entry->ahead = false;
+    return entry->image.texture ? &entry->image : nullptr;
+}
+
+void TextCache::Prerender(const TextRequest& request) {
+    if (TextureEntry* entry = Lookup(request)) entry->ahead = true;
+}
+
+TextCache::TextureEntry* TextCache::Lookup(const TextRequest& request) {
     if (request.text.empty() || request.boxWidth <= 0) return nullptr;
     std::string logicalText, logicalFit;
     const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
@@ -552,7 +563,7 @@ const TextImage* TextCache::Get(const TextRequest& request) {
                    e.wrapWidth == r.boxWidth && e.column == column;
         if (sameLook && e.text == r.text) {
             e.lastUsed = frame_;
-            return e.image.texture ? &e.image : nullptr;
+            return &e;
         }
         if (!r.owner) {
             Forget(it);
@@ -580,7 +591,7 @@ const TextImage* TextCache::Get(const TextRequest& request) {
     entry.reserveHeight = r.owner && !r.fitText.empty() ? r.boxHeight : 0;
     Draw(entry, layout, font, latin, sameLook);
     ++renders_;
-    return entry.image.texture ? &entry.image : nullptr;
+    return &entry;
 }
 
 void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, TTF_Font* latin,
@@ -742,7 +753,7 @@ void TextCache::EndFrame() {
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);
-        if (frame_ - it->second.lastUsed > kKeepFrames) Forget(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames && !it->second.ahead) Forget(it);
         it = next;
     }
 }
