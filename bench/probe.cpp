@@ -187,11 +187,14 @@ int Memory(int count) {
         for (int k = 1; k <= count; ++k) {
             game.Store().SetInt("Current Level", 200 + k);
             game.World().LoadScene("Episode" + std::to_string(k));
-            // Every page of the case, each shown for a few frames.
-            runner.Run(
-                "frames 3\npress btnNext\nframes 2\npress btnNext\nframes 2\npress btnNext\nframes 2\n"
-                "press btnNext\nframes 2\n",
-                "case " + std::to_string(200 + k));
+            // Every page of the case, each shown until its buttons take presses.
+            const std::string name = "case " + std::to_string(200 + k);
+            for (int page = 0; page < 12; ++page) {
+                if (runner.Run("frames 12", name) != 0) return 1;
+                const engine::Object* next = game.World().Find("btnNext");
+                if (!next || !next->Visible()) break;
+                if (runner.Run("press btnNext", name) != 0) return 1;
+            }
             if (k == 5) after5 = ResidentMegabytes();
             if (std::getenv("CORVAIN_PROBE_TRACE") && k % 20 == 0) {
                 auto& r = session.window->Backend().Renderer();

@@ -74,13 +74,17 @@ void SceneRenderer::Draw(const World& world, double prepareSeconds) {
         }
         // A screen's components start in the frame after it loads; only then is its text known.
         const bool started = world.FrameCount() > loadedAt_ || std::isinf(prepareSeconds);
-        if (!started || !PrepareScreen(world, prepareSeconds)) {
+        // Screens that follow each other faster than they can be readied are drawn all the same
+        // now and then, so what the skipped ones left behind is let go.
+        if ((!started || !PrepareScreen(world, prepareSeconds)) && heldFrames_ < kMostHeldFrames) {
             // The last picture stays up until the new screen's first frame is ready to draw.
+            ++heldFrames_;
             list_.Repeat(renderer_, keepsPixels_);
             world_ = nullptr;
             return;
         }
     }
+    heldFrames_ = 0;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     list_.Begin(width, height);

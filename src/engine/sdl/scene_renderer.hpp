@@ -47,6 +47,7 @@ public:
     // How long a frame may spend on a new screen's text before the screen is first drawn; the
     // rest waits for the next frame, and the old screen stays up until then.
     static constexpr double kPrepareSeconds = 0.0015;
+    static constexpr int kMostHeldFrames = 12;
 
 private:
     struct Tint {
@@ -88,6 +89,7 @@ private:
     std::string scene_;      // the screen drawn last
     std::string preparing_;  // a new screen not drawn yet, and the frame it came in
     std::int64_t loadedAt_ = 0;
+    int heldFrames_ = 0;  // frames the last picture has stayed up for a new screen
     std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
     int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
     Color letterbox_ = Color::Black();
