@@ -735,6 +735,8 @@ void TextCache::DropUnused() {
         it = next;
     }
     std::erase_if(fits_, [&](const auto& kv) { return kv.second.lastUsed < frame_; });
+    // Word widths too: each case brings words of its own, at sizes of its own.
+    words_.clear();
 }
 
 void TextCache::EndFrame() {
