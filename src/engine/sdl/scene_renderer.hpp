@@ -30,6 +30,9 @@ public:
     // The window's pixels may be gone (exposed, resized): the next Draw draws in full.
     void Invalidate() { list_.Invalidate(); }
     const DrawList& Drawing() const { return list_; }
+    // The last picture is still up while a new screen is readied (its text and the old one's
+    // are both kept meanwhile).
+    bool Holding() const { return heldFrames_ > 0; }
     // Draw(), with every picture in it decoded and the text of a new screen sized: what a
     // screenshot should show.
     void DrawComplete(const World& world);
@@ -89,7 +92,7 @@ private:
     std::string scene_;      // the screen drawn last
     std::string preparing_;  // a new screen not drawn yet, and the frame it came in
     std::int64_t loadedAt_ = 0;
-    int heldFrames_ = 0;  // frames the last picture has stayed up for a new screen
+    int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
     std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
     int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
     Color letterbox_ = Color::Black();
