@@ -63,6 +63,9 @@ SceneRenderer::~SceneRenderer() {
     for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
 }
 
+static_assert(SceneRenderer::kMostHeldFrames / 60.0 < World::kPressGuard,
+              "a new screen is drawn before its controls take presses");
+
 void SceneRenderer::Draw(const World& world) { Draw(world, kPrepareSeconds); }
 
 void SceneRenderer::Draw(const World& world, double prepareSeconds) {

@@ -50,7 +50,9 @@ public:
     // How long a frame may spend on a new screen's text before the screen is first drawn; the
     // rest waits for the next frame, and the old screen stays up until then.
     static constexpr double kPrepareSeconds = 0.0015;
-    static constexpr int kMostHeldFrames = 12;
+    // Under the press guard (World::kPressGuard, nine frames), so no control of a new screen
+    // takes a press before it has been drawn.
+    static constexpr int kMostHeldFrames = 8;
 
 private:
     struct Tint {
