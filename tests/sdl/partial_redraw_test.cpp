@@ -198,6 +198,36 @@ TEST_F(PartialRedraw, SeeThroughFillsBlendByTheirAlpha) {
     }
 }
 
+// What an opaque panel hides is left undrawn, and only that: under a see-through veil the panel
+// shows, the part of a card that sticks out from under it shows, and so does everything after it.
+TEST_F(PartialRedraw, AnOpaquePanelHidesOnlyWhatIsUnderIt) {
+    constexpr engine::Color kHiddenCard{200, 30, 30, 255}, kPanel{30, 60, 200, 255}, kVeil{0, 0, 0, 90};
+    card_->GetObject().SetActive(false);
+    badge_->GetObject().SetActive(false);
+    const engine::Image* under =
+        Panel(canvas_, "under", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 600}), kHiddenCard);
+    const engine::Image* sticking =
+        Panel(canvas_, "sticking", RectTransform::Box({0.5f, 0.5f}, {0, 500}, {300, 400}), kHiddenCard);
+    const engine::Image* panel =
+        Panel(canvas_, "panel", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {900, 1000}), kPanel);
+    Panel(canvas_, "veil", RectTransform::Stretch(), kVeil);
+    Capture();
+    auto veiled = [&](engine::Color c) {
+        auto blend = [&](int v) { return v * (255 - kVeil.a) / 255; };
+        return Rgb{blend(c.r), blend(c.g), blend(c.b)};
+    };
+    auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    const SDL_Rect u = PixelsOf(under->GetObject()), s = PixelsOf(sticking->GetObject()),
+                   p = PixelsOf(panel->GetObject());
+    EXPECT_PRED2(near, Pixel(u.x + u.w / 2, u.y + u.h / 2), veiled(kPanel)) << "the panel is on top";
+    EXPECT_PRED2(near, Pixel(s.x + s.w / 2, s.y + 4), veiled(kHiddenCard)) << "the part above the panel";
+    EXPECT_PRED2(near, Pixel(s.x + s.w / 2, p.y + 4), veiled(kPanel));
+    EXPECT_PRED2(near, Pixel(4, 4), veiled(kBackdrop));
+    ExpectSameAsAFullRedraw("after a full draw");
+}
+
 // A new screen with much text to size comes up a few frames late rather than in one long frame:
 // the old picture stays until the new one's text is sized and rendered, and the frame that first
 // shows it does none of that work.
@@ -226,7 +256,9 @@ TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
         };
     };
     world_.RegisterScene("Old", screen(kOld, 0));
-    world_.RegisterScene("New", screen(kNew, 14));
+    // One story of three pages: even a machine so slow that each frame does one piece of the work
+    // (three sizes, one rendering) shows it before the renderer stops waiting for it.
+    world_.RegisterScene("New", screen(kNew, 1));
     world_.LoadSceneNow("Old");
     Frame();
     Frame();

@@ -146,8 +146,25 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* within) {
             SDL_RenderClear(renderer);
         }
     }
+    // What a later opaque command hides entirely is not drawn: a panel over the screen saves
+    // drawing what lies under it. Only large ones are looked at, so the check stays cheap.
+    std::vector<std::pair<std::size_t, SDL_Rect>> covers;
+    const long large = static_cast<long>(width_) * height_ / 16;
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+        if (commands_[i].blend == SDL_BLENDMODE_NONE)
+            if (SDL_Rect v = Visible(commands_[i]); Area(v) >= large) covers.emplace_back(i, v);
+    auto hidden = [&](std::size_t i) {
+        const SDL_Rect v = Visible(commands_[i]);
+        for (const auto& [j, cover] : covers)
+            if (j > i && v.x >= cover.x && v.y >= cover.y && v.x + v.w <= cover.x + cover.w &&
+                v.y + v.h <= cover.y + cover.h)
+                return true;
+        return false;
+    };
     SDL_Rect clip{0, 0, -1, -1};
-    for (const Command& c : commands_) {
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (!covers.empty() && hidden(i)) continue;
         SDL_Rect wanted = c.clip;
         if (within) {
             wanted = Intersection(c.clip.w < 0 ? *within : c.clip, *within);
