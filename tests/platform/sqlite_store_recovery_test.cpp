@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
                          std::string bytes = ReadFile(path);
                          for (std::size_t i = 4096; i < 3 * 4096 && i < bytes.size(); ++i) bytes[i] = '\xab';
                          WriteFile(path, bytes);
+                     },
+                     ""},
+        // The progress reads fine, but a page of another table is damaged: only the integrity
+        // check at open sees it, before the game builds on the file.
+        UnusableFile{"DamagedPageOfAnotherTable",
+                     [](const std::string& path) {
+                         WriteRealStore(path, 20);
+                         int page = 0;
+                         {
+                             RawDb raw(path);
+                             raw.Exec("CREATE TABLE notes(text); INSERT INTO notes VALUES('a note')");
+                             page = std::stoi(
+                                 raw.One("SELECT rootpage FROM sqlite_master WHERE name = 'notes'"));
+                         }
+                         std::string bytes = ReadFile(path);
+                         for (std::size_t i = (page - 1) * 4096; i < page * 4096u; ++i) bytes[i] = '\xab';
+                         WriteFile(path, bytes);
+                         if (RawDb(path).Rows("SELECT key FROM prefs").size() != 20)
+                             throw std::runtime_error("the fixture damaged the progress too");
                      },
                      ""},
         // A table of the wrong shape is set aside before anything writes to it.
