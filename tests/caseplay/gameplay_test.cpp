@@ -30,9 +30,6 @@ protected:
         OpenCase(n);
     }
     GameplayController& Game() { return *GameplayController::instance.Get(); }
-    void ToQuestion() {
-        while (!Visible("option-1")) Press("btnNext");
-    }
     engine::Color OptionColour(const std::string& name) {
         return Game().optionsPanel->FindDescendant(name, false)->GetComponent<engine::Image>()->color;
     }
@@ -142,7 +139,13 @@ TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     EXPECT_TRUE(Visible("levelComplete"));
     EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_FALSE(Visible("page-5"));
-    EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
+    // The theme's colours, not the controller's own fields: those are what the scene may get wrong.
+    EXPECT_EQ(OptionColour("option-2"), ui::Theme::kOptionColours.right.face);
+    EXPECT_EQ(Game()
+                  .optionsPanel->FindDescendant("option-2", false)
+                  ->FindComponentInChildren<engine::Label>(true)
+                  ->color,
+              ui::Theme::kOptionColours.right.text);
     for (const char* hidden :
          {"btnNext", "btnBack", "btnShowAnswer", "btnTryAgain", "nativeBack", "nativeCentre", "nativeNext"})
         EXPECT_FALSE(Visible(hidden)) << hidden;
@@ -164,7 +167,7 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
     Start(201);
     ToQuestion();
     Press("option-1");
-    EXPECT_EQ(OptionColour("option-1"), Game().wrongColor);
+    EXPECT_EQ(OptionColour("option-1"), ui::Theme::kOptionColours.wrong.face);
     EXPECT_TRUE(Visible("btnShowAnswer"));
     EXPECT_TRUE(Visible("btnTryAgain"));
     EXPECT_FALSE(Visible("btnBack"));
@@ -172,8 +175,10 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
     EXPECT_FALSE(store->HasKey("Episode 201 result"));
     for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
         EXPECT_FALSE(button->interactable);
+    // The interstitial comes half a second after the wrong answer, to the frame.
+    Frames(29);
     EXPECT_FALSE(Game().adShown);
-    Seconds(0.5);
+    Frames(1);
     EXPECT_TRUE(Game().adShown);
 
     Press("btnTryAgain");
@@ -285,6 +290,8 @@ TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
     Press("btnShowAnswer");
     EXPECT_TRUE(Visible("levelComplete"));
     EXPECT_EQ(Text("levelComplete/heading"), "Answer shown") << "not told as an own solve";
+    for (const char* hidden : {"btnShowAnswer", "btnTryAgain", "btnNext", "btnBack"})
+        EXPECT_FALSE(Visible(hidden)) << hidden << " after the reveal";
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 5);
     EXPECT_EQ(Key("Current Level"), 202);
@@ -361,7 +368,7 @@ TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
 }
 
 TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
-    for (int n : {205, 215}) {
+    for (int n : {205, 215, 225}) {
         Start(n);
         ToQuestion();
         Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
@@ -382,6 +389,40 @@ TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
     Frames(1);
     EXPECT_FALSE(Logged("on OpenRatePanel"));
     EXPECT_EQ(world().ActiveSceneName(), "Episode6");
+}
+
+// "Max Complete Level" is the furthest case finished: replaying an older one, by either way of
+// finishing it, leaves it where it was.
+TEST_F(CaseScreen, FinishingAnOlderCaseAgainKeepsTheFurthestFinishedCase) {
+    store->SetInt("Max Complete Level", 230);
+    Start(201);
+    ToQuestion();
+    Press("option-2");
+    EXPECT_EQ(Key("Max Complete Level"), 230) << "own answer";
+    OpenCase(202);
+    ToQuestion();
+    Press("option-" + std::to_string(Game().rightAnswer->Name().back() == '1' ? 2 : 1));
+    Press("btnShowAnswer");
+    EXPECT_EQ(Key("Max Complete Level"), 230) << "reveal";
+    OpenCase(231);
+    ToQuestion();
+    Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
+    EXPECT_EQ(Key("Max Complete Level"), 231) << "a further case moves it on";
+}
+
+// A case that is no rate case moves straight on, rated or not.
+TEST_F(CaseScreen, ContinuingAfterAnyOtherCaseOpensTheNextOne) {
+    for (int n : {204, 216, 226}) {
+        Start(n);
+        ToQuestion();
+        Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
+        Seconds(1);
+        Press("btnContinue");
+        Frames(1);
+        EXPECT_FALSE(Logged("on OpenRatePanel")) << n;
+        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n + 1 - 200)) << n;
+        log->Clear();
+    }
 }
 
 TEST_F(CaseScreen, ContinuingAfterTheLastCaseOpensTheEpisodeList) {
