@@ -295,7 +295,8 @@ TEST(SqliteStoreAcceptsFileContents, KeepsOtherTablesOfAForeignDatabase) {
     EXPECT_EQ(raw.One("SELECT text FROM notes"), "keep me");
 }
 
-TEST(SqliteStoreRecoveryLocked, AFileThatCannotBeMovedStaysPutAndTheStoreWorksInMemory) {
+// Skips under root; CI runs it under an unprivileged user (.ci/run).
+TEST(SqliteStorePermissionsRecovery, AFileThatCannotBeMovedStaysPutAndTheStoreWorksInMemory) {
     TempFolder folder;
     const std::string path = folder / SqliteStore::kFileName;
     WriteFile(path, std::string(5000, '#'));

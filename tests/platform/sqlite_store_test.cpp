@@ -371,7 +371,11 @@ TEST_F(SqliteStoreFile, AnUnusableFolderLeavesAWorkingInMemoryStore) {
     EXPECT_EQ(errors_.Errors().size(), 1u);
 }
 
-TEST_F(SqliteStoreFile, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
+// Tests of permissions, which root's rights ignore: they skip under root, and CI runs them again
+// under an unprivileged user (.ci/run), so they never skip there.
+class SqliteStorePermissions : public SqliteStoreFile {};
+
+TEST_F(SqliteStorePermissions, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
     const std::string locked = folder_ / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
@@ -386,7 +390,7 @@ TEST_F(SqliteStoreFile, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
     EXPECT_NE(errors_.Errors()[0].find(s.Path()), std::string::npos);
 }
 
-TEST_F(SqliteStoreFile, AWriteProtectedFileIsLeftAloneAndTheStoreWorksInMemory) {
+TEST_F(SqliteStorePermissions, AWriteProtectedFileIsLeftAloneAndTheStoreWorksInMemory) {
     {
         SqliteStore s(folder_.Path());
         s.SetInt("Current Level", 5);
