@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/ad_manager.hpp"
@@ -94,15 +96,71 @@ TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
     EXPECT_EQ(Text("txt-Progress"), "203");
     EXPECT_TRUE(Logged("native ad request"));
 
-    engine::Object* text = world().Find("page-1")->FindChild("text");
-    EXPECT_EQ(text->layout.anchorMin, (engine::Vec2{0, 0.5f}));
-    EXPECT_EQ(text->layout.anchorMax, (engine::Vec2{1, 0.5f}));
-    EXPECT_FLOAT_EQ(text->layout.SizeDelta().y, 434);
-    EXPECT_FLOAT_EQ(text->LocalPosition().y, -360);
-    auto* label = text->GetComponent<engine::Label>();
-    EXPECT_EQ(label->fontSize, 50);
-    EXPECT_TRUE(label->bestFit);
-    EXPECT_EQ(label->maxSize, 50);
+    // The case screen's text layout, in reference units, as the screen is asked to lay it out.
+    // The story and solution boxes are 434 high (the x offsets stay; the height moves the y ones).
+    struct TextLayout {
+        std::string where;
+        engine::Label* label;
+        engine::Vec2 anchorMin, anchorMax;
+        float leftOffset, rightOffset;
+        std::optional<float> y, height;
+        bool black;
+    };
+    std::vector<TextLayout> table;
+    for (std::size_t page = 0; page + 1 < Game().riddleText.size(); ++page)
+        table.push_back(
+            {"page " + std::to_string(page + 1),
+             Game().riddleText[page]->FindDescendant("text", false)->GetComponent<engine::Label>(),
+             {0, 0.5f},
+             {1, 0.5f},
+             124.75f,
+             -124.75f,
+             -360,
+             434,
+             true});
+    for (const char* option : {"option-1", "option-2", "option-3"})
+        table.push_back(
+            {option,
+             Game().optionsPanel->FindDescendant(option, false)->FindComponentInChildren<engine::Label>(true),
+             {0, 0},
+             {1, 1},
+             20,
+             -20,
+             std::nullopt,
+             std::nullopt,
+             false});
+    table.push_back(
+        {"solution",
+         Game().levelComplete->FindDescendant("solutionText", false)->GetComponent<engine::Label>(),
+         {0, 0.5f},
+         {1, 0.5f},
+         81,
+         -112,
+         -360,
+         434,
+         true});
+    ASSERT_GE(table.size(), 6u);
+    for (const TextLayout& row : table) {
+        engine::Label* label = row.label;
+        ASSERT_NE(label, nullptr) << row.where;
+        const engine::RectTransform& box = label->GetObject().layout;
+        EXPECT_EQ(label->fontSize, 50) << row.where;
+        EXPECT_TRUE(label->bestFit) << row.where;
+        EXPECT_EQ(label->maxSize, 50) << row.where;
+        EXPECT_EQ(box.anchorMin, row.anchorMin) << row.where;
+        EXPECT_EQ(box.anchorMax, row.anchorMax) << row.where;
+        EXPECT_FLOAT_EQ(box.offsetMin.x, row.leftOffset) << row.where;
+        EXPECT_FLOAT_EQ(box.offsetMax.x, row.rightOffset) << row.where;
+        if (row.y) {
+            EXPECT_FLOAT_EQ(label->GetObject().LocalPosition().y, *row.y) << row.where;
+        }
+        if (row.height) {
+            EXPECT_FLOAT_EQ(box.SizeDelta().y, *row.height) << row.where;
+        }
+        if (row.black) {
+            EXPECT_EQ(label->color, engine::Color::Black()) << row.where;
+        }
+    }
 
     // The solution text is lifted out of its holder, straight under the finished panel.
     EXPECT_TRUE(Logged("levelCompleteText name solutionText"));
