@@ -146,25 +146,34 @@ class Restorer:
 
 
 def run(cmd, log, timeout=None):
+    """Runs cmd with its output appended to the log; returns the exit status and that output."""
     with open(log, "a", encoding="utf-8") as out:
         out.write(f"\n$ {' '.join(cmd)}\n")
         out.flush()
         try:
-            return subprocess.run(cmd, cwd=ROOT, stdout=out, stderr=subprocess.STDOUT, timeout=timeout).returncode
+            done = subprocess.run(cmd, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                  timeout=timeout, text=True, errors="replace")
         except subprocess.TimeoutExpired:
             out.write("timed out\n")
-            return -1
+            return -1, ""
+        out.write(done.stdout)
+        return done.returncode, done.stdout
+
+
+def failed_tests(ctest_output):
+    """The names of the tests ctest reported as failed, in its order."""
+    return re.findall(r"Test\s+#\d+: (\S+)[^\n]*?\*\*\*(?:Failed|Exception|Timeout)", ctest_output)
 
 
 def configure(build_dir, log):
     if (build_dir / "build.ninja").exists():
         return 0
     return run(["cmake", "-S", ".", "-B", str(build_dir), "-G", "Ninja",
-                "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], log)
+                "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], log)[0]
 
 
 def build(build_dir, log):
-    return run(["cmake", "--build", str(build_dir), "--parallel"], log)
+    return run(["cmake", "--build", str(build_dir), "--parallel"], log)[0]
 
 
 def ctest(build_dir, filter_regex, log, jobs, timeout):
@@ -234,7 +243,7 @@ def main():
     # A filter whose tests fail without any mutation would count every mutation as caught.
     filters = sorted({"" if args.whole_suite else m.tests for m in mutations})
     for f in filters:
-        if ctest(build_dir, f, log, args.jobs, args.timeout) != 0:
+        if ctest(build_dir, f, log, args.jobs, args.timeout)[0] != 0:
             print(f"the unchanged tree fails its tests (filter {f or 'none'!r}); see the log")
             return 1
 
@@ -245,15 +254,18 @@ def main():
             print(f"[{index}/{len(mutations)}] {m.name} ... ", end="", flush=True)
             try:
                 restorer.apply(m)
+                by = []
                 if build(build_dir, log) != 0:
                     outcome = "did not build"
-                elif ctest(build_dir, "" if args.whole_suite else m.tests, log, args.jobs, args.timeout) != 0:
-                    outcome = "caught"
                 else:
-                    outcome = "SURVIVED"
+                    status, output = ctest(build_dir, "" if args.whole_suite else m.tests, log, args.jobs,
+                                           args.timeout)
+                    outcome = "caught" if status != 0 else "SURVIVED"
+                    by = failed_tests(output)
             finally:
                 restorer.restore()
-            print(f"{outcome} ({time.monotonic() - started:.0f} s)", flush=True)
+            shown = f" by {', '.join(by[:2])}{' ...' if len(by) > 2 else ''}" if by else ""
+            print(f"{outcome}{shown} ({time.monotonic() - started:.0f} s)", flush=True)
             results.append((m, outcome))
     except KeyboardInterrupt:
         print("\ninterrupted; the source is restored")
