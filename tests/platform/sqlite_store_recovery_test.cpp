@@ -36,6 +36,23 @@ void WriteRealStore(const std::string& path, int rows) {
     raw.Exec("COMMIT");
 }
 
+// A real store beside a table of notes, with `garbage` written over the notes' page from byte
+// `at`; the progress itself must still read.
+void DamageAnotherTablesPage(const std::string& path, std::size_t at, const std::string& garbage) {
+    WriteRealStore(path, 20);
+    std::size_t page = 0;
+    {
+        RawDb raw(path);
+        raw.Exec("CREATE TABLE notes(text); INSERT INTO notes VALUES('a note')");
+        page = std::stoul(raw.One("SELECT rootpage FROM sqlite_master WHERE name = 'notes'"));
+    }
+    std::string bytes = ReadFile(path);
+    bytes.replace((page - 1) * 4096 + at, garbage.size(), garbage);
+    WriteFile(path, bytes);
+    if (RawDb(path).Rows("SELECT key FROM prefs").size() != 20)
+        throw std::runtime_error("the fixture damaged the progress too");
+}
+
 struct UnusableFile {
     const char* name;
     // Puts the bad thing at the store's path; `keep` is a file whose bytes must survive the move,
@@ -109,24 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      ""},
         // The progress reads fine, but a page of another table is damaged: only the integrity
-        // check at open sees it, before the game builds on the file.
-        UnusableFile{"DamagedPageOfAnotherTable",
-                     [](const std::string& path) {
-                         WriteRealStore(path, 20);
-                         int page = 0;
-                         {
-                             RawDb raw(path);
-                             raw.Exec("CREATE TABLE notes(text); INSERT INTO notes VALUES('a note')");
-                             page = std::stoi(
-                                 raw.One("SELECT rootpage FROM sqlite_master WHERE name = 'notes'"));
-                         }
-                         std::string bytes = ReadFile(path);
-                         for (std::size_t i = (page - 1) * 4096; i < page * 4096u; ++i) bytes[i] = '\xab';
-                         WriteFile(path, bytes);
-                         if (RawDb(path).Rows("SELECT key FROM prefs").size() != 20)
-                             throw std::runtime_error("the fixture damaged the progress too");
-                     },
-                     ""},
+        // check at open sees it, before the game builds on the file. Garbage over the whole page
+        // stops the check itself; a wrong free-space start is a finding the check reports.
+        UnusableFile{
+            "GarbagePageOfAnotherTable",
+            [](const std::string& path) { DamageAnotherTablesPage(path, 0, std::string(4096, '\xab')); }, ""},
+        UnusableFile{
+            "FreeSpaceOfAnotherTableDamaged",
+            [](const std::string& path) { DamageAnotherTablesPage(path, 5, std::string("\0\x01", 2)); }, ""},
         // A table of the wrong shape is set aside before anything writes to it.
         UnusableFile{"WrongColumns",
                      [](const std::string& path) {
