@@ -28,31 +28,20 @@ ROOT = Path(__file__).resolve().parent.parent
 LIST = Path(__file__).resolve().parent / "mutations.txt"
 
 
+KEYS = ("file", "why", "tests", "find", "replace")
+
+
 @dataclass
 class Mutation:
     name: str
     line: int
     fields: dict = field(default_factory=dict)
 
-    @property
-    def file(self):
-        return self.fields.get("file", "")
-
-    @property
-    def find(self):
-        return self.fields.get("find", "")
-
-    @property
-    def replace(self):
-        return self.fields.get("replace", "")
-
-    @property
-    def why(self):
-        return self.fields.get("why", "")
-
-    @property
-    def tests(self):
-        return self.fields.get("tests", "")
+    def __getattr__(self, key):
+        # m.file, m.find ...: the block's values; `tests` may be left out.
+        if key in KEYS:
+            return self.fields.get(key, "")
+        raise AttributeError(key)
 
 
 def parse(text, source=LIST):

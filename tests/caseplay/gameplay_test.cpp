@@ -425,28 +425,32 @@ TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
     EXPECT_EQ(store->GetInt("points"), 0);
 }
 
-TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
-    for (int n : {205, 215, 225}) {
-        Start(n);
+// Continuing after cases 205, 215 and 225 asks for a rating until the player has rated; after
+// any other case, or once rated, it opens the next case.
+TEST_F(CaseScreen, ContinuingAsksForTheRatingAfterTheRateCasesUntilRated) {
+    struct Row {
+        int n;
+        bool rated;
+        bool asks;
+    };
+    const Row rows[] = {{205, false, true}, {215, false, true},  {225, false, true},  {205, true, false},
+                        {225, true, false}, {204, false, false}, {216, false, false}, {226, false, false}};
+    for (const Row& row : rows) {
+        if (row.rated) store->SetInt("Rated", 1);
+        Start(row.n);
         ToQuestion();
         Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
         Seconds(1);
         Press("btnContinue");
         Frames(1);
-        EXPECT_TRUE(Logged("on OpenRatePanel")) << n;
-        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n - 200)) << n;
-        EXPECT_TRUE(Visible("ratePanel")) << n;
+        const std::string where = std::to_string(row.n) + (row.rated ? " rated" : "");
+        EXPECT_EQ(Logged("on OpenRatePanel"), row.asks) << where;
+        EXPECT_EQ(Visible("ratePanel"), row.asks) << where;
+        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(row.n - 200 + (row.asks ? 0 : 1)))
+            << where;
         log->Clear();
+        store->DeleteKey("Rated");
     }
-    store->SetInt("Rated", 1);
-    OpenCase(205);
-    ToQuestion();
-    Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
-    Seconds(1);
-    Press("btnContinue");
-    Frames(1);
-    EXPECT_FALSE(Logged("on OpenRatePanel"));
-    EXPECT_EQ(world().ActiveSceneName(), "Episode6");
 }
 
 // "Max Complete Level" is the furthest case finished: replaying an older one, by either way of
@@ -466,21 +470,6 @@ TEST_F(CaseScreen, FinishingAnOlderCaseAgainKeepsTheFurthestFinishedCase) {
     ToQuestion();
     Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
     EXPECT_EQ(Key("Max Complete Level"), 231) << "a further case moves it on";
-}
-
-// A case that is no rate case moves straight on, rated or not.
-TEST_F(CaseScreen, ContinuingAfterAnyOtherCaseOpensTheNextOne) {
-    for (int n : {204, 216, 226}) {
-        Start(n);
-        ToQuestion();
-        Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
-        Seconds(1);
-        Press("btnContinue");
-        Frames(1);
-        EXPECT_FALSE(Logged("on OpenRatePanel")) << n;
-        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n + 1 - 200)) << n;
-        log->Clear();
-    }
 }
 
 TEST_F(CaseScreen, ContinuingAfterTheLastCaseOpensTheEpisodeList) {
