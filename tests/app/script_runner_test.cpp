@@ -102,6 +102,23 @@ TEST_F(Runner, TouchCommandsDriveSeveralFingers) {
         << report;
 }
 
+// `wait` and `frames` run exactly their frames of 1/60 s, so scripts can check timing to the frame.
+TEST_F(Runner, WaitAndFramesRunExactlyTheirFrames) {
+    const std::pair<const char*, std::int64_t> rows[] = {
+        {"wait 0.5", 30}, {"wait 1", 60}, {"wait 0.15", 9}, {"frames 7", 7}, {"wait 0", 0}};
+    HeadlessFrontend frontend(*game);
+    game->Start();
+    for (const auto& [script, frames] : rows) {
+        const std::int64_t before = world().FrameCount();
+        ScriptRunner runner(*game, frontend);
+        ::testing::internal::CaptureStderr();
+        const int status = runner.Run(std::string(script) + "\n", "test.txt");
+        report = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << script << ": " << report;
+        EXPECT_EQ(world().FrameCount() - before, frames) << script;
+    }
+}
+
 TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
     EXPECT_EQ(Run("set \"Episode 201 unlock\" int 1\nwait 1\nframes 1\nexpect-scene Episode1\n"
                   "expect-key \"Current Level\" 201\nexpect-key nothing absent\n"
