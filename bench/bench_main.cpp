@@ -55,14 +55,17 @@ int PrintGoals(const std::map<std::string, double>& f) {
          [&] { return fmt("median %.3f ms", at("frame_median_ms")); },
          "<= 1.0 ms",
          [&] { return at("frame_median_ms") <= 1.0; }},
+        // A typewriter that made a texture per letter would leave dozens beyond the labels; a few
+        // are textures of labels just changed or gone, freed once unused for three seconds.
         {"typewriter text",
-         {"frame_text_textures_max", "frame_text_mb_max"},
+         {"frame_text_textures_max", "frame_text_mb_max", "frame_text_textures_over_labels_max"},
          [&] {
-             return fmt("at most %.0f text textures, %.2f MB", at("frame_text_textures_max"),
+             return fmt("at most %.0f beyond the labels with text; %.0f text textures, %.2f MB",
+                        at("frame_text_textures_over_labels_max"), at("frame_text_textures_max"),
                         at("frame_text_mb_max"));
          },
-         "one texture per label (<= 2 MB of text)",
-         [&] { return at("frame_text_mb_max") <= 2.0; }},
+         "one texture per label (<= 4 beyond them)",
+         [&] { return at("frame_text_textures_over_labels_max") <= 4; }},
         {"frame commit",
          {"commit_frame_us", "commit_xml_rewrite_us"},
          [&] {

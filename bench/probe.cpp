@@ -23,6 +23,7 @@
 #include "app/window_frontend.hpp"
 #include "engine/resources.hpp"
 #include "engine/sdl/backend.hpp"
+#include "engine/ui.hpp"
 #include "platform/sqlite_store.hpp"
 
 namespace {
@@ -74,9 +75,27 @@ public:
                 std::fprintf(stderr, "frame %zu %s%s %.2f ms\n", times.size(), scene.c_str(),
                              scene != game_.World().ActiveSceneName() ? " (new screen)" : "", ms);
         }
-        auto& text = window_.Backend().Renderer().Text();
-        maxTextTextures = std::max(maxTextTextures, text.CachedTextures());
-        maxTextBytes = std::max(maxTextBytes, text.CachedBytes());
+        // While a new screen is readied behind the old picture, both screens' text is kept.
+        auto& renderer = window_.Backend().Renderer();
+        if (!renderer.Holding()) {
+            auto& text = renderer.Text();
+            maxTextTextures = std::max(maxTextTextures, text.CachedTextures());
+            maxTextBytes = std::max(maxTextBytes, text.CachedBytes());
+            // One texture per label that has text, shown or hidden: more would mean labels keep
+            // old ones (as a typewriter making a texture per letter would).
+            std::size_t labels = 0;
+            const std::vector<engine::Object*> roots = game_.World().Roots();
+            std::vector<const engine::Object*> stack(roots.begin(), roots.end());
+            while (!stack.empty()) {
+                const engine::Object* o = stack.back();
+                stack.pop_back();
+                if (const auto* label = o->GetComponent<engine::Label>(); label && !label->text.empty())
+                    ++labels;
+                for (std::size_t i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i));
+            }
+            maxTexturesOverLabels = std::max(
+                maxTexturesOverLabels, static_cast<long>(text.CachedTextures()) - static_cast<long>(labels));
+        }
     }
     bool Screenshot(const std::string& path, std::string& error) override {
         return window_.Screenshot(path, error);
@@ -88,6 +107,7 @@ public:
 
     std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
     std::size_t maxTextTextures = 0, maxTextBytes = 0;
+    long maxTexturesOverLabels = 0;  // text textures beyond the labels with text, at worst
 
 private:
     corvain::Game& game_;
@@ -127,8 +147,9 @@ int Frames(const std::string& scriptPath) {
     std::printf(
         "drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
         t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
-    std::printf("text_textures_max %zu\ntext_mb_max %.3f\n", timed.maxTextTextures,
-                static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0));
+    std::printf("text_textures_max %zu\ntext_mb_max %.3f\ntext_textures_over_labels_max %ld\n",
+                timed.maxTextTextures, static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0),
+                timed.maxTexturesOverLabels);
     // The same screen drawn in full every frame, as a renderer that keeps no pixels would.
     std::vector<double> full;
     for (int i = 0; i < 120; ++i) {
@@ -187,11 +208,14 @@ int Memory(int count) {
         for (int k = 1; k <= count; ++k) {
             game.Store().SetInt("Current Level", 200 + k);
             game.World().LoadScene("Episode" + std::to_string(k));
-            // Every page of the case, each shown for a few frames.
-            runner.Run(
-                "frames 3\npress btnNext\nframes 2\npress btnNext\nframes 2\npress btnNext\nframes 2\n"
-                "press btnNext\nframes 2\n",
-                "case " + std::to_string(200 + k));
+            // Every page of the case, each shown until its buttons take presses.
+            const std::string name = "case " + std::to_string(200 + k);
+            for (int page = 0; page < 12; ++page) {
+                if (runner.Run("frames 12", name) != 0) return 1;
+                const engine::Object* next = game.World().Find("btnNext");
+                if (!next || !next->Visible()) break;
+                if (runner.Run("press btnNext", name) != 0) return 1;
+            }
             if (k == 5) after5 = ResidentMegabytes();
             if (std::getenv("CORVAIN_PROBE_TRACE") && k % 20 == 0) {
                 auto& r = session.window->Backend().Renderer();

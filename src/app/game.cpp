@@ -51,7 +51,7 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
     for (engine::Event<>* event : {&world_.onBackground, &world_.onQuit})
         commits_.push_back(event->Subscribe([this] {
             store_->CommitDurably();
-            analytics_.Flush();
+            analytics_.Flush(true);
         }));
 }
 

@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/build_info.hpp"
 #include "app/frontend.hpp"
 #include "app/game.hpp"
+#include "app/install_layout.hpp"
 #include "app/options.hpp"
 #include "app/script_runner.hpp"
 #include "app/window_frontend.hpp"
@@ -15,23 +17,21 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/store_dump.hpp"
 
-namespace {
-
-std::string AssetsFolder(const corvain::Options& options) {
-    if (!options.assets.empty()) return options.assets;
-    if (const char* env = std::getenv("CORVAIN_ASSETS"); env && *env) return env;
-    return CORVAIN_ASSETS_DIR;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     std::string error;
     auto options = corvain::ParseOptions(argc, argv, error);
     if (!options) {
-        if (!error.empty()) std::cerr << "corvain: " << error << "\n";
-        std::cerr << corvain::Usage();
-        return error.empty() ? 0 : 2;
+        std::cerr << "corvain: " << error << "\n";
+        return 2;
+    }
+    const corvain::InstallLayout layout = corvain::InstallLayout::OfThisBuild(argc > 0 ? argv[0] : nullptr);
+    if (options->help) {
+        std::cout << corvain::Usage(layout.Readme().string());
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "corvain " << corvain::build::kVersion << "\n";
+        return 0;
     }
 
     // Before anything is made in the data folder: a dump only looks.
@@ -45,12 +45,26 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::string given = options->assets;
+    if (const char* env = std::getenv("CORVAIN_ASSETS"); given.empty() && env && *env) given = env;
+    auto resources = layout.FindResources(given);
+    if (!resources) {
+        std::string tried;
+        for (const auto& folder : layout.ResourceFolders(given))
+            tried += (tried.empty() ? "" : ", ") + folder.string();
+        std::cerr << "corvain: no game resources in " << tried << " (no " << corvain::InstallLayout::kMarker
+                  << "); give their folder with --assets DIR\n";
+        return options->assets.empty() ? 1 : 2;
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     engine::Log::SetEcho(options->verbose);
     if (!engine::Log::SetFile(options->dataDir + "/corvain.log"))
         std::cerr << "corvain: cannot write the log in " << options->dataDir << "\n";
-    engine::Resources::SetRoot(AssetsFolder(*options));
+    engine::Resources::SetRoot(resources->string());
+    engine::Log::Info("corvain " + std::string(corvain::build::kVersion) + ", resources from " +
+                      resources->string());
 
     if (options->listNotifications) {
         platform::LocalClock clock([] { return 0.0; });

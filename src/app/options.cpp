@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,12 @@
 namespace corvain {
 namespace {
 
-// One row per option: its name, the word it takes (empty: none) and what it sets. The usage
-// text and the parser both read this table.
+// One row per option: its name, the word it takes (empty: none), the line --help shows for it
+// and what it sets. The help text and the parser both read this table.
 struct OptionRow {
     const char* name;
     const char* value;
+    const char* help;
     std::function<bool(Options&, const std::string&, std::string&)> apply;
 };
 
@@ -46,10 +48,19 @@ bool Flag(bool Options::*field, Options& o) {
 
 const std::vector<OptionRow>& Table() {
     static const std::vector<OptionRow> rows = {
-        {"--headless", "", [](Options& o, auto&, auto&) { return Flag(&Options::headless, o); }},
-        {"--data-dir", "DIR", [](Options& o, const std::string& v, auto&) { return o.dataDir = v, true; }},
-        {"--script", "FILE", [](Options& o, const std::string& v, auto&) { return o.script = v, true; }},
-        {"--frames", "N",
+        {"--help", "", "print this list of options, then exit",
+         [](Options& o, auto&, auto&) { return Flag(&Options::help, o); }},
+        {"--version", "", "print the version, then exit",
+         [](Options& o, auto&, auto&) { return Flag(&Options::version, o); }},
+        {"--headless", "", "no window: fixed 60 frames a second of game time (needs --script or --frames)",
+         [](Options& o, auto&, auto&) { return Flag(&Options::headless, o); }},
+        {"--data-dir", "DIR",
+         "keep progress, settings and the log in DIR (default: $XDG_DATA_HOME/corvain, "
+         "~/.local/share/corvain)",
+         [](Options& o, const std::string& v, auto&) { return o.dataDir = v, true; }},
+        {"--script", "FILE", "play the script FILE; exit status 0 when every line passed, 1 otherwise",
+         [](Options& o, const std::string& v, auto&) { return o.script = v, true; }},
+        {"--frames", "N", "run N frames, then quit",
          [](Options& o, const std::string& v, std::string& error) {
              char* end = nullptr;
              long n = std::strtol(v.c_str(), &end, 10);
@@ -60,10 +71,13 @@ const std::vector<OptionRow>& Table() {
              o.frames = n;
              return true;
          }},
-        {"--verbose", "", [](Options& o, auto&, auto&) { return Flag(&Options::verbose, o); }},
-        {"--dump-store", "", [](Options& o, auto&, auto&) { return Flag(&Options::dumpStore, o); }},
-        {"--fullscreen", "", [](Options& o, auto&, auto&) { return Flag(&Options::fullscreen, o); }},
-        {"--size", "WxH",
+        {"--verbose", "", "also write the log to stderr",
+         [](Options& o, auto&, auto&) { return Flag(&Options::verbose, o); }},
+        {"--dump-store", "", "print every stored key with its type and value, then exit (reads only)",
+         [](Options& o, auto&, auto&) { return Flag(&Options::dumpStore, o); }},
+        {"--fullscreen", "", "open the window full screen (F11 toggles it)",
+         [](Options& o, auto&, auto&) { return Flag(&Options::fullscreen, o); }},
+        {"--size", "WxH", "window size in pixels (default: 9:16, 90 % of the display's usable height)",
          [](Options& o, const std::string& v, std::string& error) {
              int w = 0, h = 0;
              if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100) {
@@ -74,8 +88,10 @@ const std::vector<OptionRow>& Table() {
              o.height = h;
              return true;
          }},
-        {"--assets", "DIR", [](Options& o, const std::string& v, auto&) { return o.assets = v, true; }},
-        {"--now", "\"YYYY-MM-DD HH:MM:SS\"",
+        {"--assets", "DIR",
+         "take the game's resources from DIR (default: the installed ones, see the README)",
+         [](Options& o, const std::string& v, auto&) { return o.assets = v, true; }},
+        {"--now", "\"YYYY-MM-DD HH:MM:SS\"", "start the local clock at that local moment",
          [](Options& o, const std::string& v, std::string& error) {
              if (!platform::LocalClock::Parse(v)) {
                  error = "--now needs a local date and time \"YYYY-MM-DD HH:MM:SS\", not '" + v + "'";
@@ -84,19 +100,22 @@ const std::vector<OptionRow>& Table() {
              o.now = v;
              return true;
          }},
-        {"--notifications", "",
+        {"--notifications", "", "print the notifications scheduled in the data folder, then exit",
          [](Options& o, auto&, auto&) { return Flag(&Options::listNotifications, o); }},
-        {"--opened-from-reminder", "",
+        {"--opened-from-reminder", "", "the launch was opened from a local notification",
          [](Options& o, auto&, auto&) { return Flag(&Options::openedFromReminder, o); }},
         {"--notifications-unavailable", "",
+         "the local notification service reports every status as unavailable",
          [](Options& o, auto&, auto&) { return Flag(&Options::notificationsUnavailable, o); }},
-        {"--offline", "", [](Options& o, auto&, auto&) { return Flag(&Options::offline, o); }},
-        {"--ad-fill", "RATE", NumberIn("--ad-fill", &Options::adFill, 0, 1, "a rate from 0 to 1")},
-        {"--ad-delay", "SECONDS",
+        {"--offline", "", "the device reports no network",
+         [](Options& o, auto&, auto&) { return Flag(&Options::offline, o); }},
+        {"--ad-fill", "RATE", "the simulated ad network fills a load with this chance, 0 to 1 (default 1)",
+         NumberIn("--ad-fill", &Options::adFill, 0, 1, "a rate from 0 to 1")},
+        {"--ad-delay", "SECONDS", "a simulated ad load takes this long in real time (default 0.5)",
          NumberIn("--ad-delay", &Options::adDelay, 0, 3600, "a number of seconds from 0 to 3600")},
-        {"--ad-fail-unit", "ID",
+        {"--ad-fail-unit", "ID", "every load of this ad unit id fails (repeatable)",
          [](Options& o, const std::string& v, auto&) { return o.adFailUnits.push_back(v), true; }},
-        {"--analytics-endpoint", "URL",
+        {"--analytics-endpoint", "URL", "send the analytics outbox to URL by HTTP POST, in batches",
          [](Options& o, const std::string& v, std::string& error) {
              if (!v.starts_with("http://") && !v.starts_with("https://")) {
                  error = "--analytics-endpoint needs an http:// or https:// address, not '" + v + "'";
@@ -105,11 +124,12 @@ const std::vector<OptionRow>& Table() {
              o.analyticsEndpoint = v;
              return true;
          }},
-        {"--push-unavailable", "",
+        {"--push-unavailable", "", "the push service's dependency check fails: no messaging",
          [](Options& o, auto&, auto&) { return Flag(&Options::pushUnavailable, o); }},
         {"--opened-from", "CALLBACK_DATA",
+         "the launch came through a helper notification carrying CALLBACK_DATA",
          [](Options& o, const std::string& v, auto&) { return o.openedFrom = v, true; }},
-        {"--device-language", "NAME",
+        {"--device-language", "NAME", "the device's language as an English name (German, Bangla, ...)",
          [](Options& o, const std::string& v, std::string& error) {
              if (v.empty()) {
                  error = "--device-language needs an English language name, for example German";
@@ -124,20 +144,24 @@ const std::vector<OptionRow>& Table() {
 
 }  // namespace
 
-std::string Usage() {
-    std::string text = "usage: corvain";
-    std::size_t column = text.size();
+std::string Usage(const std::string& readme) {
+    std::string text =
+        "usage: corvain [options]\n"
+        "Detective Corvain, a detective riddle game: plays in a window, or without one with --headless.\n\n";
+    std::size_t width = 0;
+    auto shown = [](const OptionRow& row) {
+        return row.name + (*row.value ? " " + std::string(row.value) : "");
+    };
+    for (const OptionRow& row : Table()) width = std::max(width, shown(row).size());
     for (const OptionRow& row : Table()) {
-        std::string word =
-            std::string(" [") + row.name + (*row.value ? std::string(" ") + row.value : "") + "]";
-        if (column + word.size() > 100) {
-            text += "\n              ";
-            column = 14;
-        }
-        text += word;
-        column += word.size();
+        std::string left = shown(row);
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + row.help + "\n";
     }
-    return text + "\n";
+    text +=
+        "\nA script for --script holds one command a line; the commands are the table under \"Script "
+        "language\" in\n";
+    text += (readme.empty() ? std::string("the README") : readme) + ".\n";
+    return text;
 }
 
 std::string DefaultDataDir() {
@@ -151,21 +175,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            error = "";
-            return std::nullopt;
-        }
+        if (a == "-h") a = "--help";
         const OptionRow* row = nullptr;
         for (const OptionRow& r : Table())
             if (a == r.name) row = &r;
         if (!row) {
-            error = "unknown option " + std::string(a);
+            error = "unknown option '" + std::string(a) + "' (corvain --help lists the options)";
             return std::nullopt;
         }
         std::string value;
         if (*row->value) {
             if (i + 1 >= argc) {
-                error = std::string(a) + " needs a value";
+                error = std::string(a) + " needs a value: " + std::string(a) + " " + row->value;
                 return std::nullopt;
             }
             value = argv[++i];

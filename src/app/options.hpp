@@ -7,6 +7,8 @@ namespace corvain {
 
 // Options of the corvain executable; every one also works through `./corvain play`.
 struct Options {
+    bool help = false;
+    bool version = false;
     bool headless = false;
     bool verbose = false;
     bool dumpStore = false;
@@ -28,13 +30,15 @@ struct Options {
     std::string analyticsEndpoint;  // empty: the outbox stays on disk
     bool pushUnavailable = false;
     std::optional<std::string> openedFrom;  // callback data of the notification the launch came through
-    std::string deviceLanguage;  // empty: the process locale's language
+    std::string deviceLanguage;             // empty: the process locale's language
 };
 
-// Parses argv; on a bad option returns nothing and fills `error`.
+// Parses argv; on an unknown option or a bad value returns nothing and fills `error` with one line.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
-std::string Usage();
-// Every option's name, in the order of the usage text (the README's table is checked against it).
+// The --help text: every option with its line, and where the script language is described
+// (`readme`: the README's path; empty: not known).
+std::string Usage(const std::string& readme);
+// Every option's name, in the order of the help text (the README's table is checked against it).
 std::vector<std::string> OptionNames();
 // $XDG_DATA_HOME/corvain, else ~/.local/share/corvain.
 std::string DefaultDataDir();

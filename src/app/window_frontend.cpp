@@ -61,7 +61,10 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Game& game, const Options& 
     auto backend = engine::sdl::Backend::Open(game.World(), config, error);
     if (!backend) return nullptr;
     backend->Renderer().SetLetterbox(ui::Theme::kBackdrop);
-    game.World().SetAudioDevice(engine::sdl::MixerAudioDevice::Open());
+    game.World().SetAudioDevice(engine::sdl::MixerAudioDevice::Create());
+    backend->AfterFirstPresent([&world = game.World()] {
+        if (auto* audio = dynamic_cast<engine::sdl::MixerAudioDevice*>(&world.Audio())) audio->BeginOpening();
+    });
     // The window is the display: its size, at a density that makes it 360 dp wide. Addresses go
     // to the desktop, and reachability follows the machine unless --offline holds it off.
     platform::LocalDevice& device = game.Device();

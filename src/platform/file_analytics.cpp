@@ -117,7 +117,7 @@ void FileAnalytics::LogEvent(const std::string& name, const AnalyticsParameters&
     Add({"event", name, parameters});
 }
 
-void FileAnalytics::Flush() {
+void FileAnalytics::Flush(bool durably) {
     std::string lines;
     {
         std::lock_guard lock(recordsMutex_);
@@ -130,7 +130,7 @@ void FileAnalytics::Flush() {
         std::string error;
         if (path_.empty()) {
             memoryOutbox_ += lines;
-        } else if (!AppendFileSynced(path_, lines, error)) {
+        } else if (!AppendToFile(path_, lines, durably, error)) {
             engine::Log::Error("analytics: cannot write " + path_ + ": " + error);
         }
     }

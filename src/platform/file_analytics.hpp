@@ -17,7 +17,8 @@ namespace platform {
 
 // Our analytics stand-in. Every call is a record; Flush (the frame's commit) appends the
 // records since the last one to the outbox, analytics.jsonl in the data folder, one JSON object
-// a line, synced, so a crash loses at most the current frame. With an endpoint the outbox is
+// a line, so a killed process loses at most the current frame; as the settings store does, only
+// the flush on going to the background or quitting waits for the disk. With an endpoint the outbox is
 // sent in batches off the game thread, and a batch leaves the file only once the server
 // answered 2xx. An empty folder keeps the outbox in memory.
 class FileAnalytics final : public Analytics {
@@ -41,7 +42,8 @@ public:
     void GetAnalyticsInstanceIdAsync(TaskCallback done) override;
 
     // Main thread: writes what was recorded since the last flush; stamps it with the clock.
-    void Flush();
+    // `durably`: synced to the disk before it returns.
+    void Flush(bool durably = false);
     // Sends the outbox to `url` from now on, through `http` (which must outlive the delivery).
     void StartDelivery(const std::string& url, HttpPost& http);
     void StopDelivery();

@@ -51,14 +51,14 @@ bool WriteAll(int fd, std::string_view bytes, std::string& error) {
 
 }  // namespace
 
-bool AppendFileSynced(const std::string& path, std::string_view bytes, std::string& error) {
+bool AppendToFile(const std::string& path, std::string_view bytes, bool sync, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
     bool ok = WriteAll(fd, bytes, error);
-    if (ok && ::fdatasync(fd) != 0) {
+    if (ok && sync && ::fdatasync(fd) != 0) {
         error = std::strerror(errno);
         ok = false;
     }

@@ -9,9 +9,10 @@ namespace platform {
 // never a torn one: a temporary file in the same folder, synced, renamed over, folder synced.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
-// Appends `bytes` to `path` (created when missing) and syncs them to the disk before returning.
+// Appends `bytes` to `path` (created when missing); with `sync`, they reach the disk before it
+// returns. Without, a killed process still loses nothing, a power cut may lose the last appends.
 // A crash during the append can leave a torn last line; readers cut it.
-bool AppendFileSynced(const std::string& path, std::string_view bytes, std::string& error);
+bool AppendToFile(const std::string& path, std::string_view bytes, bool sync, std::string& error);
 
 // A name beside `path` ("<path>.corrupt-YYYYMMDD-HHMMSS", numbered when taken) that neither the
 // file nor any of its side files (suffixes) would overwrite.

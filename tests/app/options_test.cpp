@@ -43,5 +43,55 @@ TEST(GameOptions, TheLocalClockStartOnlyTakesARealMoment) {
     EXPECT_NE(error.find("--now"), std::string::npos);
 }
 
+// Each fault is named in one line, with the word that was wrong, so a player sees what to fix (which
+// command lines are refused is the table in script_runner_test.cpp).
+TEST(GameOptions, AnUnknownOptionOrABadValueIsNamedInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{"--bogus"}, {"unknown option", "'--bogus'", "--help"}},
+        {{"play"}, {"unknown option", "'play'"}},
+        {{"--headless", "--frames"}, {"--frames needs a value", "--frames N"}},
+        {{"--frames", "-3"}, {"--frames", "'-3'"}},
+        {{"--ad-delay", "nan"}, {"--ad-delay", "'nan'"}},
+        {{"--analytics-endpoint", "ftp://x"}, {"--analytics-endpoint", "'ftp://x'"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"corvain"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        std::string error;
+        SCOPED_TRACE(c.args.back());
+        EXPECT_FALSE(ParseOptions(static_cast<int>(argv.size()), argv.data(), error));
+        for (const std::string& part : c.named) EXPECT_NE(error.find(part), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+// --help gives each option a line of its own that says what it does, and points at the scripts' table.
+TEST(GameOptions, HelpGivesEveryOptionALineSayingWhatItDoes) {
+    const std::string help = Usage("/usr/share/doc/corvain/README.md");
+    for (const std::string& name : OptionNames()) {
+        std::size_t at = help.find("\n  " + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+        // "  --name VALUE", at least two spaces, then the text.
+        std::size_t gap = line.find("  ", 2);
+        std::string text = gap == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', gap));
+        EXPECT_GE(text.size(), 15u) << "no text on what it does: " << line;
+    }
+    EXPECT_NE(help.find("\"Script language\" in\n/usr/share/doc/corvain/README.md"), std::string::npos)
+        << help;
+    std::string error;
+    for (const char* word : {"--help", "-h"}) {
+        std::vector<char*> argv = {const_cast<char*>("corvain"), const_cast<char*>(word)};
+        auto options = ParseOptions(2, argv.data(), error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_TRUE(options->help);
+    }
+}
+
 }  // namespace
 }  // namespace corvain

@@ -73,6 +73,11 @@ TEST_F(PartialRedraw, AFrameThatChangesNothingDrawsNothing) {
 
 // Every kind of change, drawn only where it happened, leaves the pixels a full redraw would.
 TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
+    std::vector<engine::Image*> chips;
+    auto Chip = [](int i, float shift) {
+        return RectTransform::Box({0, 1}, {80.0f + 110.0f * (i % 8) + shift, -300.0f - 130.0f * (i / 8)},
+                                  {70, 70});
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"typing into the first line", [&] { story_->text = kStory.substr(0, 12); }},
@@ -92,6 +97,16 @@ TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
         {"a translucent veil over the text", [&] { veil_->GetObject().SetActive(true); }},
         {"the veil fades", [&] { veil_->color.a = 30; }},
         {"the card goes", [&] { card_->GetObject().SetActive(false); }},
+        // More separate parts than are worth sorting out, as when a list of tiles scrolls.
+        {"forty chips appear",
+         [&] {
+             for (int i = 0; i < 40; ++i)
+                 chips.push_back(Panel(canvas_, "chip", Chip(i, 0), {40, 90, 160, 255}, 6));
+         }},
+        {"the forty chips move",
+         [&] {
+             for (int i = 0; i < 40; ++i) chips[i]->GetObject().layout = Chip(i, 37);
+         }},
     };
     for (const auto& [name, change] : steps) {
         change();
@@ -155,6 +170,113 @@ TEST_F(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
     Frame();
     EXPECT_EQ(text.FitSearches(), sized) << "showing it needed no search";
     EXPECT_EQ(text.Renders(), renders + 1);
+}
+
+// A see-through fill shows the colour under it blended by its alpha, large (drawn as bands of its
+// colour) or small (filled), over the whole of its box.
+TEST_F(PartialRedraw, SeeThroughFillsBlendByTheirAlpha) {
+    constexpr engine::Color kVeil{250, 200, 20, 90};
+    card_->GetObject().SetActive(false);
+    badge_->GetObject().SetActive(false);
+    const engine::Image* veils[] = {
+        Panel(canvas_, "large", RectTransform::Box({0.5f, 0.5f}, {0, 200}, {1080, 700}), kVeil),
+        Panel(canvas_, "small", RectTransform::Box({0.5f, 0.5f}, {0, -400}, {60, 60}), kVeil)};
+    Capture();
+    auto blend = [&](int over, int under) { return (over * kVeil.a + under * (255 - kVeil.a)) / 255; };
+    const Rgb want{blend(kVeil.r, kBackdrop.r), blend(kVeil.g, kBackdrop.g), blend(kVeil.b, kBackdrop.b)};
+    for (const engine::Image* veil : veils) {
+        const SDL_Rect box = PixelsOf(veil->GetObject());
+        for (auto [x, y] : {std::pair{box.x + 1, box.y + 1}, std::pair{box.x + box.w / 2, box.y + box.h / 2},
+                            std::pair{box.x + box.w - 2, box.y + box.h - 2}}) {
+            const Rgb got = Pixel(x, y);
+            SCOPED_TRACE(veil->GetObject().Name() + " at " + std::to_string(x) + "," + std::to_string(y));
+            EXPECT_NEAR(got.r, want.r, 2);
+            EXPECT_NEAR(got.g, want.g, 2);
+            EXPECT_NEAR(got.b, want.b, 2);
+        }
+        EXPECT_EQ(Pixel(box.x + box.w / 2, box.y + box.h + 2), RgbOf(kBackdrop)) << "nothing below the box";
+    }
+}
+
+// A new screen with much text to size comes up a few frames late rather than in one long frame:
+// the old picture stays until the new one's text is sized and rendered, and the frame that first
+// shows it does none of that work.
+TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
+    constexpr engine::Color kOld{200, 40, 40, 255}, kNew{40, 160, 60, 255};
+    auto screen = [this](engine::Color colour, int stories) {
+        return [this, colour, stories](engine::World& world) {
+            engine::Object* canvas = world.CreateObject("Canvas");
+            canvas->layout = RectTransform::Stretch();
+            canvas->AddComponent<engine::Canvas>();
+            Panel(canvas, "backdrop", RectTransform::Stretch(), colour);
+            for (int i = 0; i < stories; ++i) {
+                // Pages that share one size, each a different length, as a case's story has.
+                std::string pages;
+                for (int page = 0; page < 3; ++page)
+                    pages += (page ? std::string(1, engine::Label::kFitSeparator) : "") +
+                             kStory.substr(0, 60 + 20 * ((i + page) % 5));
+                engine::Label* story = Text(canvas, "story", pages.substr(0, 40),
+                                            RectTransform::Box({0.5f, 1}, {0, -80.0f - 110.0f * i},
+                                                               {700.0f + 20.0f * static_cast<float>(i), 100}),
+                                            {250, 250, 250, 255});
+                story->bestFit = true;
+                story->maxSize = 60;
+                story->fitText = pages;
+            }
+        };
+    };
+    world_.RegisterScene("Old", screen(kOld, 0));
+    world_.RegisterScene("New", screen(kNew, 14));
+    world_.LoadSceneNow("Old");
+    Frame();
+    Frame();
+    auto shown = [this] {
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend_->GetWindow().ReadPixels(pixels, w, h));
+        const std::uint32_t p = pixels.at(5 * static_cast<std::size_t>(w) + 5);
+        return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                   static_cast<int>(p & 0xFF)};
+    };
+    ASSERT_EQ(shown(), RgbOf(kOld));
+    world_.LoadScene("New");
+    auto& text = backend_->Renderer().Text();
+    int framesBehind = 0;
+    for (int frame = 0; frame < 120 && shown() != RgbOf(kNew); ++frame) {
+        const std::int64_t searches = text.FitSearches(), renders = text.Renders();
+        Frame();
+        if (shown() == RgbOf(kNew)) {
+            EXPECT_EQ(text.FitSearches(), searches) << "the first frame of the new screen sized text";
+            EXPECT_EQ(text.Renders(), renders) << "the first frame of the new screen rendered text";
+        } else {
+            ++framesBehind;
+        }
+    }
+    ASSERT_EQ(shown(), RgbOf(kNew)) << "the new screen never came up";
+    // The frame it loads in (its components have not started yet) and at least one of sizing.
+    EXPECT_GE(framesBehind, 2);
+    ExpectSameAsAFullRedraw("the new screen");
+}
+
+// A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, and
+// kept however long it stays hidden, so the frame that shows it only draws.
+TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
+    engine::Object* panel = world_.CreateObject("finished", canvas_);
+    panel->layout = RectTransform::Stretch();
+    panel->SetActive(false);
+    engine::Label* answer = Text(panel, "answer", kStory,
+                                 RectTransform::Box({0.5f, 0.5f}, {0, -300}, {900, 600}), {34, 30, 28, 255});
+    answer->bestFit = true;
+    answer->maxSize = 60;
+    auto& text = backend_->Renderer().Text();
+    // Longer than text that is not drawn is kept: the answer may wait that long to be shown.
+    for (int i = 0; i < 600; ++i) Frame();
+    const std::int64_t searches = text.FitSearches(), renders = text.Renders();
+    panel->SetActive(true);
+    Frame();
+    EXPECT_EQ(text.FitSearches(), searches);
+    EXPECT_EQ(text.Renders(), renders) << "showing the panel rendered its text";
+    ExpectSameAsAFullRedraw("the panel shown");
 }
 
 // Pictures keep only their drawn size, within a small budget, however many come and go.

@@ -43,6 +43,19 @@ TEST_F(WindowGame, PlaysThroughTheMixerUntilTheWindowGoes) {
     Frames(1);  // the game's players outlive the mixer safely
 }
 
+// While the mixer's libraries load no thread can start, so the window loads them only once its
+// first frame is shown; what was asked of the mixer before then still plays.
+TEST_F(WindowGame, TheMixerLoadsOnceTheFirstFrameIsShown) {
+    auto* mixer = dynamic_cast<engine::sdl::MixerAudioDevice*>(&world().Audio());
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_FALSE(mixer->OpeningBegun());
+    const int music = mixer->StartVoice("audio/music.wav", 0.5f, true);
+    frontend->Frame();
+    EXPECT_TRUE(mixer->OpeningBegun());
+    ASSERT_FALSE(mixer->Silent()) << "the dummy driver did not open";
+    EXPECT_TRUE(mixer->VoicePlaying(music));
+}
+
 // The boot screen waits one second of game time: sixty window frames, as headless.
 TEST_F(WindowGame, ScriptFramesStepExactlyOneSixtiethOfASecond) {
     for (int i = 0; i < 60; ++i) frontend->Frame();

@@ -1,5 +1,7 @@
 #include "engine/sdl/backend.hpp"
 
+#include <utility>
+
 #include "engine/sdl/present_signal.hpp"
 
 namespace engine::sdl {
@@ -117,6 +119,7 @@ void Backend::Render() {
     renderer_->Draw(world_);
     SDL_RenderPresent(window_->Renderer());
     SignalFirstPresent();
+    if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
 }
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // Reads pending events; returns false once the window was asked to close.
     bool PumpEvents();
     void Render();  // draws the current state and presents it
+    // Runs `hook` once, right after the first frame is presented (work the start need not wait for).
+    void AfterFirstPresent(std::function<void()> hook) { afterFirstPresent_ = std::move(hook); }
     // Draws the current state and reads it back as 0xAARRGGBB rows, top to bottom.
     bool Capture(std::vector<std::uint32_t>& pixels, int& width, int& height);
     // Draws the current state, saves exactly that as PNG, and presents it.
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<SceneRenderer> renderer_;
     InputTranslator input_;
+    std::function<void()> afterFirstPresent_;
     bool closeRequested_ = false;
     bool hasFocus_ = true;    // what the world was last told
     bool wantsFocus_ = true;  // what the window events of this batch say

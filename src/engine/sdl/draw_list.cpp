@@ -80,9 +80,28 @@ std::vector<SDL_Rect> DrawList::Dirty(const std::vector<Change>& changes) const 
     while (suffix < shorter - prefix &&
            commands_[commands_.size() - 1 - suffix] == last_[last_.size() - 1 - suffix])
         ++suffix;
+    // Each part joins the parts it overlaps as it comes, so the list stays free of overlaps; past
+    // a few dozen parts (a scrolling list moves every tile) one part holding them all is cheaper
+    // than sorting them out, and it is drawn in one pass anyway.
     std::vector<SDL_Rect> dirty;
-    auto add = [&](const SDL_Rect& r) {
-        if (!Empty(r)) dirty.push_back(r);
+    bool collapsed = false;
+    SDL_Rect all{0, 0, 0, 0};
+    auto add = [&](SDL_Rect r) {
+        if (Empty(r)) return;
+        all = Union(all, r);
+        if (collapsed) return;
+        for (std::size_t i = 0; i < dirty.size();) {
+            if (SDL_HasIntersection(&dirty[i], &r)) {
+                r = Union(r, dirty[i]);
+                dirty[i] = dirty.back();
+                dirty.pop_back();
+                i = 0;  // the grown part may now meet one it missed
+            } else {
+                ++i;
+            }
+        }
+        dirty.push_back(r);
+        collapsed = dirty.size() > kGiveUpParts;
     };
     for (std::size_t i = prefix; i + suffix < last_.size(); ++i) add(Visible(last_[i]));
     for (std::size_t i = prefix; i + suffix < commands_.size(); ++i) add(Visible(commands_[i]));
@@ -111,22 +130,7 @@ std::vector<SDL_Rect> DrawList::Dirty(const std::vector<Change>& changes) const 
             add(screen);
         }
     }
-    // Overlapping parts become one; past a handful, one part holds them all.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < dirty.size() && !merged; ++j)
-                if (SDL_HasIntersection(&dirty[i], &dirty[j])) {
-                    dirty[i] = Union(dirty[i], dirty[j]);
-                    dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
-    if (dirty.size() > kMostParts) {
-        SDL_Rect all{0, 0, 0, 0};
-        for (const SDL_Rect& r : dirty) all = Union(all, r);
-        dirty.assign(1, all);
-    }
+    if (collapsed || dirty.size() > kMostParts) dirty.assign(1, all);
     return dirty;
 }
 
@@ -165,6 +169,15 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* within) {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::Repeat(SDL_Renderer* renderer, bool keepsPixels) {
+    if (keepsPixels && valid_) return;
+    commands_ = last_;
+    width_ = lastWidth_;
+    height_ = lastHeight_;
+    Draw(renderer, nullptr);
+    valid_ = true;
 }
 
 long DrawList::Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels) {

@@ -28,6 +28,8 @@ public:
 
     // Draws what differs from the last list drawn. Returns the area drawn, in pixels.
     long Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels);
+    // Shows the last list again: nothing to do where the pixels stay, else it is drawn again.
+    void Repeat(SDL_Renderer* renderer, bool keepsPixels);
     // The next Submit draws everything (the window's pixels may be gone).
     void Invalidate() { valid_ = false; }
 
@@ -49,6 +51,7 @@ private:
     // The parts of the screen to draw again, none overlapping.
     std::vector<SDL_Rect> Dirty(const std::vector<Change>& changes) const;
     static constexpr std::size_t kMostParts = 8;
+    static constexpr std::size_t kGiveUpParts = 32;
     void Draw(SDL_Renderer* renderer, const SDL_Rect* within);
 
     std::vector<Command> commands_, last_;

@@ -1,6 +1,8 @@
 #include "engine/sdl/font_set.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/legacy_devanagari.hpp"
 #include "engine/log.hpp"
@@ -93,12 +95,27 @@ FontFile FontSet::Resolve(const std::string& name, bool bold, const Script& scri
     return file;
 }
 
+const std::vector<char>* FontSet::Bytes(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return &it->second;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        TTF_SetError("the file cannot be read or is empty");
+        return nullptr;
+    }
+    return &files_.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* FontSet::Get(const std::string& path, int pixelSize, bool synthBold, const Script& script) {
     if (path.empty() || pixelSize <= 0) return nullptr;
     auto key = std::make_tuple(path, pixelSize, synthBold);
     auto it = open_.find(key);
     if (it == open_.end()) {
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        const std::vector<char>* bytes = Bytes(path);
+        TTF_Font* font =
+            bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                   pixelSize)
+                  : nullptr;
         if (!font && reported_.insert("open:" + path).second)
             Log::Error("cannot open the font " + path + ": " + TTF_GetError());
         if (font && synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -43,8 +44,12 @@ public:
 
 private:
     std::string Find(const std::string& stem) const;
+    // A font file's bytes, read once: every size opens from memory, so loading a glyph never
+    // waits on a read from the file. nullptr when it cannot be read.
+    const std::vector<char>* Bytes(const std::string& path);
 
     std::map<std::tuple<std::string, bool, std::string>, FontFile> resolved_;
+    std::map<std::string, std::vector<char>> files_;  // outlives the fonts opened from it
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
     std::set<std::string> reported_;
 };

@@ -105,9 +105,19 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
-    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->opener_ = std::thread([d = device.get()] { d->OpenInBackground(); });
+    std::unique_ptr<MixerAudioDevice> device = Create();
+    device->BeginOpening();
     return device;
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Create() {
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+void MixerAudioDevice::BeginOpening() {
+    if (opening_) return;
+    opening_ = true;
+    opener_ = std::thread([this] { OpenInBackground(); });
 }
 
 void MixerAudioDevice::OpenInBackground() {
@@ -166,6 +176,7 @@ void MixerAudioDevice::StartWaiting(std::unique_ptr<Api> api, bool open, const s
 }
 
 void MixerAudioDevice::WaitOpen() const {
+    if (!opening_) const_cast<MixerAudioDevice*>(this)->BeginOpening();
     if (opener_.joinable() && opener_.get_id() != std::this_thread::get_id()) opener_.join();
     std::lock_guard lock(mutex_);
     FlushLog();
@@ -193,6 +204,7 @@ const std::string& MixerAudioDevice::Driver() const {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    if (!opening_) return;  // never opened: nothing to close
     WaitOpen();
     if (!open_) return;
     api_->HaltMusic();

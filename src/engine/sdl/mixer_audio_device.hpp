@@ -19,11 +19,17 @@ namespace engine::sdl {
 // on the music stream, so nothing long is decoded at load; a second loop at once takes a channel.
 // SDL_mixer and the many decoder libraries it pulls in are loaded and the device opened on a
 // thread of their own, so the first frame does not wait for them: voices started meanwhile
-// begin as soon as the device is open. Without an output device it plays to SDL's dummy driver
-// (one log line), and should even that fail it stays silent: sound never stops a start.
+// begin as soon as the device is open. While that thread loads libraries no other thread can
+// start, so a window opens it after its first frame is shown. Without an output device it plays to SDL's
+// dummy driver (one log line), and should even that fail it stays silent: sound never stops a start.
 class MixerAudioDevice : public AudioDevice {
 public:
+    // Open(): starts opening at once. Create(): opens on BeginOpening(), or when first asked
+    // whether it is silent.
     static std::unique_ptr<MixerAudioDevice> Open();
+    static std::unique_ptr<MixerAudioDevice> Create();
+    void BeginOpening();
+    bool OpeningBegun() const { return opening_; }
     ~MixerAudioDevice() override;
 
     void PlayOnce(const std::string& clip, float volume) override;
@@ -63,6 +69,7 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::thread opener_;
+    bool opening_ = false;  // the opening thread was started (main thread only)
     std::unique_ptr<Api> api_;
     bool ready_ = false;  // the opening thread is done
     bool open_ = false;

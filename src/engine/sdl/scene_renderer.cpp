@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/ui.hpp"
 
@@ -58,10 +59,35 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
+    for (auto& [rgb, band] : bands_) SDL_DestroyTexture(band.texture);
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
 }
 
-void SceneRenderer::Draw(const World& world) {
+static_assert(SceneRenderer::kMostHeldFrames / 60.0 < World::kPressGuard,
+              "a new screen is drawn before its controls take presses");
+
+void SceneRenderer::Draw(const World& world) { Draw(world, kPrepareSeconds); }
+
+void SceneRenderer::Draw(const World& world, double prepareSeconds) {
     world_ = &world;
+    if (const std::string& name = world.ActiveSceneName(); !scene_.empty() && name != scene_) {
+        if (name != preparing_) {
+            preparing_ = name;
+            loadedAt_ = world.FrameCount();
+        }
+        // A screen's components start in the frame after it loads; only then is its text known.
+        const bool started = world.FrameCount() > loadedAt_ || std::isinf(prepareSeconds);
+        // Screens that follow each other faster than they can be readied are drawn all the same
+        // now and then, so what the skipped ones left behind is let go.
+        if ((!started || !PrepareScreen(world, prepareSeconds)) && heldFrames_ < kMostHeldFrames) {
+            // The last picture stays up until the new screen's first frame is ready to draw.
+            ++heldFrames_;
+            list_.Repeat(renderer_, keepsPixels_);
+            world_ = nullptr;
+            return;
+        }
+    }
+    heldFrames_ = 0;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     list_.Begin(width, height);
@@ -106,7 +132,7 @@ void SceneRenderer::Draw(const World& world) {
 }
 
 void SceneRenderer::DrawComplete(const World& world) {
-    Draw(world);
+    Draw(world, std::numeric_limits<double>::infinity());
     if (!pictures_.Pending()) return;
     pictures_.FinishPending();
     Draw(world);
@@ -200,14 +226,63 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     list_.Copy(image->texture, &ink, at, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
 }
 
-// Finds the first best-fit label not worked out yet, shown or not, and works out its size.
+// Does the text and picture work of a new screen's first frame ahead of it, a piece at a time for
+// as long as `seconds` allows: sizes, then renders, every label it will show, and starts decoding
+// its pictures. True when this frame found nothing left to do, so the first frame only draws
+// (an unlimited time draws at once).
+bool SceneRenderer::PrepareScreen(const World& world, double seconds) {
+    const bool unlimited = std::isinf(seconds);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto limit =
+        unlimited ? 0 : static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const std::int64_t renders = text_.Renders(), searches = text_.FitSearches();
+    auto timeLeft = [&] { return unlimited || SDL_GetPerformanceCounter() - start < limit; };
+    SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
+    std::vector<std::pair<const Object*, SDL_Rect>> stack;
+    const std::vector<Object*> roots = world.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(*it, canvas);
+    while (!stack.empty()) {
+        auto [object, clip] = stack.back();
+        stack.pop_back();
+        if (!object->ActiveSelf()) continue;
+        SDL_Rect box = ToPixels(world.CanvasToScreen(object->WorldRect()));
+        SDL_Rect visible = Intersect(box, clip);
+        if (visible.w > 0 && visible.h > 0) {
+            if (const Image* image = object->GetComponent<Image>(); image && !image->picture.empty())
+                pictures_.Get(image->picture, box.w, box.h);
+            if (const Label* label = object->GetComponent<Label>();
+                label && !(label->text.empty() && label->fitText.empty())) {
+                const TextRequest request = RequestFor(*object, *label, box, label->color);
+                do {
+                    if (!timeLeft()) return false;
+                } while (!text_.FitStep(request));
+                if (!label->text.empty()) {
+                    if (!timeLeft()) return false;
+                    text_.Get(request);
+                }
+            }
+        }
+        if (object->GetComponent<ScrollView>()) {
+            clip = Intersect(clip, box);
+            if (clip.w <= 0 || clip.h <= 0) continue;
+        }
+        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.emplace_back(object->Child(i), clip);
+    }
+    return unlimited || (text_.Renders() == renders && text_.FitSearches() == searches);
+}
+
+// Finds the first best-fit label not worked out yet, shown or not, and works out its size (and,
+// with its text set, renders it).
 bool SceneRenderer::PrefitOne(const Object& object) {
     if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
                                                            !(label->text.empty() && label->fitText.empty()) &&
                                                            prefitted_.insert(label).second) {
         SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
         if (box.w > 0 && box.h > 0) {
-            text_.Prefit(RequestFor(object, *label, box, label->color));
+            const TextRequest request = RequestFor(object, *label, box, label->color);
+            text_.Prefit(request);
+            // A panel's text known before it shows (a case's answer) is rendered too.
+            if (!label->text.empty()) text_.Prerender(request);
             return true;
         }
     }
@@ -265,7 +340,7 @@ void SceneRenderer::Fill(const SDL_Rect& box, Color c, int radius) {
     radius = std::min({radius, box.w / 2, box.h / 2});
     SDL_Texture* disc = radius > 0 ? Disc(radius) : nullptr;
     if (!disc) {
-        list_.Fill(box, c);
+        FillRect(box, c);
         return;
     }
     // Four anti-aliased quarter discs and three bands that do not overlap, so a translucent
@@ -279,7 +354,48 @@ void SceneRenderer::Fill(const SDL_Rect& box, Color c, int radius) {
     SDL_Rect bands[3] = {{box.x + r, box.y, box.w - 2 * r, r},
                          {box.x, box.y + r, box.w, box.h - 2 * r},
                          {box.x + r, bottom, box.w - 2 * r, r}};
-    for (const SDL_Rect& band : bands) list_.Fill(band, c);
+    for (const SDL_Rect& band : bands) FillRect(band, c);
+}
+
+// The software renderer blends a fill pixel by pixel at a quarter of the speed it blends an
+// opaque texture through a constant alpha, so a large see-through fill (a veil over the screen) is
+// drawn as copies of a band of its colour.
+void SceneRenderer::FillRect(const SDL_Rect& box, Color c) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // Only what is on the screen of a fill shows, so only that is copied.
+    const SDL_Rect shown = Intersect(box, {0, 0, width, height});
+    SDL_Texture* band = nullptr;
+    if (c.a < 255 && shown.w * shown.h >= kBandMinimumArea) band = Band({c.r, c.g, c.b, 255}, width);
+    if (!band) {
+        list_.Fill(box, c);
+        return;
+    }
+    for (int y = 0; y < shown.h; y += kBandRows) {
+        const int rows = std::min(kBandRows, shown.h - y);
+        const SDL_Rect source{0, 0, shown.w, rows};
+        list_.Copy(band, &source, {shown.x, shown.y + y, shown.w, rows}, {255, 255, 255, c.a},
+                   SDL_BLENDMODE_BLEND);
+    }
+}
+
+SDL_Texture* SceneRenderer::Band(Color rgb, int width) {
+    const std::uint32_t key = (static_cast<std::uint32_t>(rgb.r) << 16) | (rgb.g << 8) | rgb.b;
+    auto it = bands_.find(key);
+    if (it != bands_.end() && it->second.width >= width) return it->second.texture;
+    // Colours that come and go (a tween) would make bands without end: past a few, fills stay fills.
+    if (it == bands_.end() && bands_.size() >= kMostBands) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, kBandRows);
+    if (!texture) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * kBandRows, key);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    changes_.emplace_back(texture, SDL_Rect{0, 0, width, kBandRows});
+    // A narrower band of this colour may still be in the last frame's list: it is kept.
+    if (it != bands_.end()) retired_.push_back(it->second.texture);
+    bands_[key] = {texture, width};
+    return texture;
 }
 
 SDL_Texture* SceneRenderer::Disc(int radius) {

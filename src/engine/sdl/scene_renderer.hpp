@@ -30,7 +30,11 @@ public:
     // The window's pixels may be gone (exposed, resized): the next Draw draws in full.
     void Invalidate() { list_.Invalidate(); }
     const DrawList& Drawing() const { return list_; }
-    // Draw(), with every picture in it decoded: what a screenshot should show.
+    // The last picture is still up while a new screen is readied (its text and the old one's
+    // are both kept meanwhile).
+    bool Holding() const { return heldFrames_ > 0; }
+    // Draw(), with every picture in it decoded and the text of a new screen sized: what a
+    // screenshot should show.
     void DrawComplete(const World& world);
 
     // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
@@ -43,12 +47,20 @@ public:
     // How a held button and a disabled control differ from their colours.
     static constexpr float kPressedShade = 0.78f;
     static constexpr float kDisabledAlpha = 0.5f;
+    // How long a frame may spend on a new screen's text before the screen is first drawn; the
+    // rest waits for the next frame, and the old screen stays up until then.
+    static constexpr double kPrepareSeconds = 0.0015;
+    // Under the press guard (World::kPressGuard, nine frames), so no control of a new screen
+    // takes a press before it has been drawn.
+    static constexpr int kMostHeldFrames = 8;
 
 private:
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
     };
 
+    void Draw(const World& world, double prepareSeconds);
+    bool PrepareScreen(const World& world, double seconds);
     void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
@@ -58,17 +70,31 @@ private:
     void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
     void Fill(const SDL_Rect& box, Color color, int radius);
     SDL_Texture* Disc(int radius);
+    void FillRect(const SDL_Rect& box, Color color);
+    SDL_Texture* Band(Color rgb, int width);
+    static constexpr int kBandRows = 128;
+    static constexpr int kBandMinimumArea = 64 * 64;
+    static constexpr std::size_t kMostBands = 16;
 
     SDL_Renderer* renderer_;
     TextCache text_;
     PictureCache pictures_;
     std::map<int, SDL_Texture*> discs_;  // white anti-aliased discs for rounded corners
+    struct BandTexture {
+        SDL_Texture* texture;
+        int width;
+    };
+    std::map<std::uint32_t, BandTexture> bands_;  // rows of one colour, by colour: see-through fills
+    std::vector<SDL_Texture*> retired_;           // bands outgrown, freed with the renderer
     const World* world_ = nullptr;
     const Selectable* pressed_ = nullptr;
     DrawList list_;
     std::vector<DrawList::Change> changes_;  // texture pixels changed during this frame
     bool keepsPixels_ = false;
-    std::string scene_;                 // the screen drawn last
+    std::string scene_;      // the screen drawn last
+    std::string preparing_;  // a new screen not drawn yet, and the frame it came in
+    std::int64_t loadedAt_ = 0;
+    int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
     std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
     int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
     Color letterbox_ = Color::Black();

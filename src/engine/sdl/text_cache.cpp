@@ -377,6 +377,16 @@ std::uint64_t TextCache::FitKey(const TextRequest& r) {
         .h;
 }
 
+TextCache::FitEntry* TextCache::KnownFit(std::uint64_t key, const TextRequest& r) {
+    auto it = fits_.find(key);
+    if (it == fits_.end()) return nullptr;
+    const FitEntry& e = it->second;
+    const std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
+    const bool same = e.text == sized && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
+                      e.maxPixels == r.maxPixels && e.boxWidth == r.boxWidth && e.boxHeight == r.boxHeight;
+    return same ? &it->second : nullptr;
+}
+
 template <class FileFor>
 int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fileFor) {
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
@@ -392,14 +402,10 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
         }
         return best;
     }
-    std::uint64_t key = FitKey(r);
-    if (auto it = fits_.find(key); it != fits_.end()) {
-        FitEntry& e = it->second;
-        if (e.text == sized && e.font == r.font && e.bold == r.bold && e.minPixels == r.minPixels &&
-            e.maxPixels == r.maxPixels && e.boxWidth == r.boxWidth && e.boxHeight == r.boxHeight) {
-            e.lastUsed = frame_;
-            return e.pixelSize;
-        }
+    const std::uint64_t key = FitKey(r);
+    if (FitEntry* known = KnownFit(key, r)) {
+        known->lastUsed = frame_;
+        return known->pixelSize;
     }
     // The largest size whose wrapped text fits the box without splitting a word.
     ++fitSearches_;
@@ -482,19 +488,46 @@ int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fil
 }
 
 void TextCache::Prefit(const TextRequest& request) {
+    while (!FitStep(request)) {
+    }
+}
+
+bool TextCache::FitStep(const TextRequest& request) {
     std::string logicalText, logicalFit;
     const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
-    if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return;
+    if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return true;
+    // Of texts that share one size, the first one not worked out yet.
+    TextRequest part = r;
+    for (std::size_t from = 0; from <= sized.size();) {
+        const std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
+        part.fitText = sized.substr(from, to - from);
+        from = to + 1;
+        if (!part.fitText.empty() && !KnownFit(FitKey(part), part)) break;
+        part.fitText = {};
+    }
+    if (part.fitText.empty()) return true;
     Script script = FontSet::DetectScript(sized);
     std::optional<FontFile> file;
-    FitSize(r, script, [&]() -> const FontFile& {
+    FitSize(part, script, [&]() -> const FontFile& {
         if (!file) file = fonts_.Resolve(std::string(r.font), r.bold, script);
         return *file;
     });
+    return false;
 }
 
 const TextImage* TextCache::Get(const TextRequest& request) {
+    TextureEntry* entry = Lookup(request);
+    if (!entry) return nullptr;
+    entry->ahead = false;
+    return entry->image.texture ? &entry->image : nullptr;
+}
+
+void TextCache::Prerender(const TextRequest& request) {
+    if (TextureEntry* entry = Lookup(request)) entry->ahead = true;
+}
+
+TextCache::TextureEntry* TextCache::Lookup(const TextRequest& request) {
     if (request.text.empty() || request.boxWidth <= 0) return nullptr;
     std::string logicalText, logicalFit;
     const TextRequest r = InLogicalOrder(request, logicalText, logicalFit);
@@ -530,7 +563,7 @@ const TextImage* TextCache::Get(const TextRequest& request) {
                    e.wrapWidth == r.boxWidth && e.column == column;
         if (sameLook && e.text == r.text) {
             e.lastUsed = frame_;
-            return e.image.texture ? &e.image : nullptr;
+            return &e;
         }
         if (!r.owner) {
             Forget(it);
@@ -558,7 +591,7 @@ const TextImage* TextCache::Get(const TextRequest& request) {
     entry.reserveHeight = r.owner && !r.fitText.empty() ? r.boxHeight : 0;
     Draw(entry, layout, font, latin, sameLook);
     ++renders_;
-    return entry.image.texture ? &entry.image : nullptr;
+    return &entry;
 }
 
 void TextCache::Draw(TextureEntry& e, const Layout& layout, TTF_Font* font, TTF_Font* latin,
@@ -702,6 +735,8 @@ void TextCache::DropUnused() {
         it = next;
     }
     std::erase_if(fits_, [&](const auto& kv) { return kv.second.lastUsed < frame_; });
+    // Word widths too: each case brings words of its own, at sizes of its own.
+    words_.clear();
 }
 
 void TextCache::EndFrame() {
@@ -720,7 +755,7 @@ void TextCache::EndFrame() {
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);
-        if (frame_ - it->second.lastUsed > kKeepFrames) Forget(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames && !it->second.ahead) Forget(it);
         it = next;
     }
 }

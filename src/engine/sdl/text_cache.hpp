@@ -55,9 +55,15 @@ public:
 
     // nullptr for empty text or a font that cannot open.
     const TextImage* Get(const TextRequest& request);
+    // Renders the text of a label not shown yet; it stays until its screen goes or the budget
+    // needs the room, however long it waits to be shown.
+    void Prerender(const TextRequest& request);
     // Works out a best-fit size ahead of drawing (the fit text, else the text), so the frame
     // that first shows the label only renders it.
     void Prefit(const TextRequest& request);
+    // Does at most one best-fit search of the several Prefit may need (one per text that shares
+    // the size), so the work can be spread over frames. True once nothing is left to search.
+    bool FitStep(const TextRequest& request);
     void EndFrame();
 
     // Text drawn into textures so far (whole or in part): the figure tests and benchmarks watch.
@@ -105,6 +111,7 @@ private:
         int reserveHeight = 0;
         TextImage image;
         std::int64_t lastUsed = 0;
+        bool ahead = false;  // rendered before it was shown, not drawn since
     };
     struct FitEntry {
         std::string text, font;
@@ -115,7 +122,12 @@ private:
     };
     using WordWidths = std::unordered_map<std::string, int>;
 
+    // The entry for the request, rendered (again) when what it shows differs; nullptr for empty
+    // text or a font that cannot open.
+    TextureEntry* Lookup(const TextRequest& request);
     static std::uint64_t FitKey(const TextRequest& request);
+    // The size worked out before for exactly this request, if any.
+    FitEntry* KnownFit(std::uint64_t key, const TextRequest& request);
     template <class FileFor>
     int FitSize(const TextRequest& request, const Script& script, FileFor&& fileFor);
     Layout WrapMeasured(TTF_Font* font, TTF_Font* latin, std::string_view text, int boxWidth);
