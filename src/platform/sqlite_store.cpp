@@ -29,6 +29,9 @@ bool PathExists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+// Another process holding the file: it is healthy and may be free again in a moment.
+bool HeldByAnother(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
 // Contention and lack of write access say nothing about the file's health, so such a file is
 // left where it is rather than moved aside.
 bool FileMayBeHealthy(int code) {
@@ -86,7 +89,7 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
     }
 
     const bool existed = PathExists(path_);
-    std::optional<OpenFailure> failure = TryOpen();
+    std::optional<OpenFailure> failure = TryOpen(kBusyTimeoutMs);
     if (!failure) return;
 
     if (!existed) {
@@ -105,6 +108,16 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         if (ReadSnapshot(path_, loaded, unreadable, readError, &damaged)) {
             cache_ = std::move(loaded);
             unreadable_ = std::move(unreadable);
+            if (HeldByAnother(failure->code)) {
+                engine::Log::Error("Settings store " + path_ + " is held by another process (" +
+                                   failure->reason +
+                                   "); playing on from its progress and saving once it is free");
+                notSaved_ = path_ + " is in use by another program (" + failure->reason +
+                            "); saving resumes once it is free";
+                openRetries_ = true;
+                commitsUntilRetry_ = kCommitsBetweenOpenRetries;
+                return;
+            }
             engine::Log::Error("Cannot write settings store " + path_ + " (" + failure->reason +
                                "); playing on from its progress, kept in memory only");
             notSaved_ = path_ + " cannot be written (" + failure->reason + ")";
@@ -134,7 +147,7 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         return;
     }
     setAsideAs_ = aside;
-    if (std::optional<OpenFailure> fresh = TryOpen()) {
+    if (std::optional<OpenFailure> fresh = TryOpen(kBusyTimeoutMs)) {
         engine::Log::Error("Settings store " + path_ + " is unreadable (" + failure->reason +
                            "); moved it to " + aside + " but cannot create a fresh one (" + fresh->reason +
                            "); keeping settings in memory only");
@@ -151,7 +164,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& folder) {
 
 SqliteStore::~SqliteStore() { Close(); }
 
-std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
+std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen(int busyTimeoutMs) {
     std::error_code ec;
     const fs::file_status status = fs::status(path_, ec);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
@@ -170,7 +183,7 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen() {
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return FailOpen(rc);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     // Closing normally folds the -wal into the file and deletes it; until the file has passed its
     // check, a stale -wal must survive to be moved aside with it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -322,9 +335,41 @@ void SqliteStore::CommitDurably() {
     unsynced_ = false;
 }
 
+// Opens the file another process held at start-up, if it is free now, and lays this session's
+// writes over what the file holds by then.
+bool SqliteStore::RetryOpen() {
+    if (--commitsUntilRetry_ > 0) return false;
+    commitsUntilRetry_ = kCommitsBetweenOpenRetries;
+    // Without waiting: a frame must not stall on a lock that may last.
+    std::optional<OpenFailure> failure = TryOpen(0);
+    if (failure) {
+        if (HeldByAnother(failure->code)) return false;
+        openRetries_ = false;
+        engine::Log::Error("Cannot open settings store " + path_ + " (" + failure->reason +
+                           "); keeping settings in memory only");
+        notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
+        return false;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    openRetries_ = false;
+    notSaved_.clear();
+    for (const auto& [key, value] : pending_) {
+        if (!value) {
+            cache_.DeleteKey(key);
+        } else if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+            cache_.SetInt(key, *number);
+        } else {
+            cache_.SetString(key, std::get<std::string>(*value));
+        }
+        unreadable_.erase(key);
+    }
+    engine::Log::Info("Settings store " + path_ + " is free again; saving to it");
+    return true;
+}
+
 bool SqliteStore::CommitPending() {
-    if (!db_) {
-        pending_.clear();
+    if (!db_ && !(openRetries_ && RetryOpen())) {
+        if (!openRetries_) pending_.clear();
         return false;
     }
     if (pending_.empty()) return true;

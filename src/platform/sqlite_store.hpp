@@ -22,6 +22,8 @@ namespace platform {
 class SqliteStore final : public SettingsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    // A store another process held locked at open is tried again every this many commits.
+    static constexpr int kCommitsBetweenOpenRetries = 30;
 
     // Creates `folder` with its parents if missing. Never throws: a file that is not a usable
     // database is moved aside (never deleted) and a fresh one started; if no file can be used
@@ -57,7 +59,8 @@ private:
         std::string reason;
     };
 
-    std::optional<OpenFailure> TryOpen();
+    std::optional<OpenFailure> TryOpen(int busyTimeoutMs);
+    bool RetryOpen();
     std::optional<OpenFailure> FailOpen(int code);
     void Close();
     void Write(const std::string& key, Value value);
@@ -80,6 +83,10 @@ private:
     std::map<std::string, std::string> unreadable_;
     // Writes since the last successful commit, last one per key; nullopt marks a delete.
     std::map<std::string, std::optional<Value>> pending_;
+    // Set when another process held the file locked at open: the writes wait in pending_ for a
+    // later open to take them, every kCommitsBetweenOpenRetries commits.
+    bool openRetries_ = false;
+    int commitsUntilRetry_ = 0;
     // Set while commits keep failing, so a stuck disk logs one line rather than one per frame.
     bool commitFailing_ = false;
     // Commits since the last time the log reached the disk.

@@ -102,6 +102,23 @@ TEST_F(Runner, TouchCommandsDriveSeveralFingers) {
         << report;
 }
 
+// `wait` and `frames` run exactly their frames of 1/60 s, so scripts can check timing to the frame.
+TEST_F(Runner, WaitAndFramesRunExactlyTheirFrames) {
+    const std::pair<const char*, std::int64_t> rows[] = {
+        {"wait 0.5", 30}, {"wait 1", 60}, {"wait 0.15", 9}, {"frames 7", 7}, {"wait 0", 0}};
+    HeadlessFrontend frontend(*game);
+    game->Start();
+    for (const auto& [script, frames] : rows) {
+        const std::int64_t before = world().FrameCount();
+        ScriptRunner runner(*game, frontend);
+        ::testing::internal::CaptureStderr();
+        const int status = runner.Run(std::string(script) + "\n", "test.txt");
+        report = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << script << ": " << report;
+        EXPECT_EQ(world().FrameCount() - before, frames) << script;
+    }
+}
+
 TEST_F(Runner, APassingScriptExitsZeroAndCommitsOnItsEnd) {
     EXPECT_EQ(Run("set \"Episode 201 unlock\" int 1\nwait 1\nframes 1\nexpect-scene Episode1\n"
                   "expect-key \"Current Level\" 201\nexpect-key nothing absent\n"
@@ -189,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "btnNext appeared less than 0.15 s ago (0.017 s), so the press would be ignored; wait 0.15"},
         Failure{"press_after_a_page_turn", "wait 1.2\npress btnNext\npress btnNext", 3,
                 "btnNext appeared less than 0.15 s ago (0.000 s)"},
-        Failure{"tap_too_soon", "wait 1\nframes 1\nwait 0.15\npress btn-English\nwait 0.5\npress btnNext\ntap 870 150", 7,
+        Failure{"tap_too_soon",
+                "wait 1\nframes 1\nwait 0.15\npress btn-English\nwait 0.5\npress btnNext\ntap 870 150", 7,
                 "btnNext under the tap appeared less than 0.15 s ago"},
         // Times and counts are bounded, so no command waits for ever or silently not at all.
         Failure{"wait_past_an_hour", "wait 3600.5", 1, "wait 3600.5 is too long: at most 3600 seconds"},
@@ -303,7 +321,6 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
-    EXPECT_EQ(options->dataDir, DefaultDataDir());
     EXPECT_FALSE(options->offline);
     EXPECT_DOUBLE_EQ(options->adFill, 1.0);
     EXPECT_DOUBLE_EQ(options->adDelay, 0.5);
@@ -316,14 +333,33 @@ TEST(GameOptions, ParsesEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(repeated->adFailUnits, (std::vector<std::string>{"x", "y"}));
 }
 
+// Without --data-dir the data folder is $XDG_DATA_HOME/corvain, else ~/.local/share/corvain.
 TEST(GameOptions, TheDataFolderFollowsXdgThenHome) {
+    struct Row {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* folder;
+    };
+    const Row rows[] = {
+        {"/data/xdg", "/home/ann", "/data/xdg/corvain"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/corvain"},
+        {"", "/home/ann", "/home/ann/.local/share/corvain"},  // set but empty counts as unset
+    };
     std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(DefaultDataDir(), "/data/xdg/corvain");
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/ann", 1);
-    EXPECT_EQ(DefaultDataDir(), "/home/ann/.local/share/corvain");
+    for (const Row& row : rows) {
+        if (row.xdg)
+            setenv("XDG_DATA_HOME", row.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", row.home, 1);
+        std::vector<char*> argv{const_cast<char*>("corvain"), const_cast<char*>("--headless")};
+        std::string error;
+        auto options = ParseOptions(2, argv.data(), error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->dataDir, row.folder) << (row.xdg ? row.xdg : "unset");
+        EXPECT_EQ(DefaultDataDir(), row.folder) << (row.xdg ? row.xdg : "unset");
+    }
     if (savedXdg.empty())
         unsetenv("XDG_DATA_HOME");
     else

@@ -1,12 +1,17 @@
 #include "caseplay/case_file.hpp"
-#include "engine/log.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
 
 namespace corvain {
 namespace {
@@ -138,6 +143,41 @@ TEST(CaseFileParse, AnAbsurdlyLongPageIsCutWithOneErrorLine) {
                       line.text.find("Case 230, page 1: the text is") != std::string::npos;
         EXPECT_EQ(errors, row.errors);
     }
+}
+
+// A file holds the case its name gives, or the player would read another case under this
+// number: one error line naming the file, and no case.
+TEST(CaseFileLoad, TakesOnlyTheCaseItsFileNameGives) {
+    const std::string root = ::testing::TempDir() + "corvain-case-load-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(root + "/cases");
+    struct Row {
+        int asked;
+        const char* inFile;  // the number the file case-<asked>.xml holds
+        bool loads;
+    };
+    const Row rows[] = {{212, "212", true}, {212, "213", false}, {213, "212", false}, {214, "0214", true}};
+    for (const Row& row : rows) {
+        std::ofstream(root + "/" + CaseFile::PathFor(row.asked), std::ios::trunc)
+            << CaseXml(kPage + kQuestion + kOptions + kSolution, "case", row.inFile);
+        engine::Resources::SetRoot(root);
+        const std::size_t mark = engine::Log::LineCount();
+        std::optional<CaseFile> c = CaseFile::Load(row.asked);
+        EXPECT_EQ(c.has_value(), row.loads) << row.asked << " holding " << row.inFile;
+        std::vector<std::string> errors;
+        for (const auto& line : engine::Log::LinesSince(mark))
+            if (line.level == engine::Log::Level::Error) errors.push_back(line.text);
+        ASSERT_EQ(errors.size(), row.loads ? 0u : 1u) << row.asked << " holding " << row.inFile;
+        if (!row.loads) {
+            EXPECT_NE(errors[0].find("case-" + std::to_string(row.asked) + ".xml"), std::string::npos)
+                << errors[0];
+            EXPECT_NE(errors[0].find("holds case " + std::to_string(std::stoi(row.inFile))),
+                      std::string::npos)
+                << errors[0];
+        }
+    }
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/ad_manager.hpp"
@@ -30,9 +32,6 @@ protected:
         OpenCase(n);
     }
     GameplayController& Game() { return *GameplayController::instance.Get(); }
-    void ToQuestion() {
-        while (!Visible("option-1")) Press("btnNext");
-    }
     engine::Color OptionColour(const std::string& name) {
         return Game().optionsPanel->FindDescendant(name, false)->GetComponent<engine::Image>()->color;
     }
@@ -97,15 +96,71 @@ TEST_F(CaseScreen, OpeningRecordsTheCaseAndLaysOutItsTexts) {
     EXPECT_EQ(Text("txt-Progress"), "203");
     EXPECT_TRUE(Logged("native ad request"));
 
-    engine::Object* text = world().Find("page-1")->FindChild("text");
-    EXPECT_EQ(text->layout.anchorMin, (engine::Vec2{0, 0.5f}));
-    EXPECT_EQ(text->layout.anchorMax, (engine::Vec2{1, 0.5f}));
-    EXPECT_FLOAT_EQ(text->layout.SizeDelta().y, 434);
-    EXPECT_FLOAT_EQ(text->LocalPosition().y, -360);
-    auto* label = text->GetComponent<engine::Label>();
-    EXPECT_EQ(label->fontSize, 50);
-    EXPECT_TRUE(label->bestFit);
-    EXPECT_EQ(label->maxSize, 50);
+    // The case screen's text layout, in reference units, as the screen is asked to lay it out.
+    // The story and solution boxes are 434 high (the x offsets stay; the height moves the y ones).
+    struct TextLayout {
+        std::string where;
+        engine::Label* label;
+        engine::Vec2 anchorMin, anchorMax;
+        float leftOffset, rightOffset;
+        std::optional<float> y, height;
+        bool black;
+    };
+    std::vector<TextLayout> table;
+    for (std::size_t page = 0; page + 1 < Game().riddleText.size(); ++page)
+        table.push_back(
+            {"page " + std::to_string(page + 1),
+             Game().riddleText[page]->FindDescendant("text", false)->GetComponent<engine::Label>(),
+             {0, 0.5f},
+             {1, 0.5f},
+             124.75f,
+             -124.75f,
+             -360,
+             434,
+             true});
+    for (const char* option : {"option-1", "option-2", "option-3"})
+        table.push_back(
+            {option,
+             Game().optionsPanel->FindDescendant(option, false)->FindComponentInChildren<engine::Label>(true),
+             {0, 0},
+             {1, 1},
+             20,
+             -20,
+             std::nullopt,
+             std::nullopt,
+             false});
+    table.push_back(
+        {"solution",
+         Game().levelComplete->FindDescendant("solutionText", false)->GetComponent<engine::Label>(),
+         {0, 0.5f},
+         {1, 0.5f},
+         81,
+         -112,
+         -360,
+         434,
+         true});
+    ASSERT_GE(table.size(), 6u);
+    for (const TextLayout& row : table) {
+        engine::Label* label = row.label;
+        ASSERT_NE(label, nullptr) << row.where;
+        const engine::RectTransform& box = label->GetObject().layout;
+        EXPECT_EQ(label->fontSize, 50) << row.where;
+        EXPECT_TRUE(label->bestFit) << row.where;
+        EXPECT_EQ(label->maxSize, 50) << row.where;
+        EXPECT_EQ(box.anchorMin, row.anchorMin) << row.where;
+        EXPECT_EQ(box.anchorMax, row.anchorMax) << row.where;
+        EXPECT_FLOAT_EQ(box.offsetMin.x, row.leftOffset) << row.where;
+        EXPECT_FLOAT_EQ(box.offsetMax.x, row.rightOffset) << row.where;
+        if (row.y) {
+            EXPECT_FLOAT_EQ(label->GetObject().LocalPosition().y, *row.y) << row.where;
+        }
+        if (row.height) {
+            EXPECT_FLOAT_EQ(box.SizeDelta().y, *row.height) << row.where;
+        }
+        if (row.black) {
+            EXPECT_EQ(label->color, engine::Color::Black()) << row.where;
+        }
+    }
 
     // The solution text is lifted out of its holder, straight under the finished panel.
     EXPECT_TRUE(Logged("levelCompleteText name solutionText"));
@@ -142,7 +197,13 @@ TEST_F(CaseScreen, ARightAnswerFinishesTheCaseAndWritesEveryProgressKey) {
     EXPECT_TRUE(Visible("levelComplete"));
     EXPECT_EQ(Text("levelComplete/heading"), "Case solved");
     EXPECT_FALSE(Visible("page-5"));
-    EXPECT_EQ(OptionColour("option-2"), Game().rightColor);
+    // The theme's colours, not the controller's own fields: those are what the scene may get wrong.
+    EXPECT_EQ(OptionColour("option-2"), ui::Theme::kOptionColours.right.face);
+    EXPECT_EQ(Game()
+                  .optionsPanel->FindDescendant("option-2", false)
+                  ->FindComponentInChildren<engine::Label>(true)
+                  ->color,
+              ui::Theme::kOptionColours.right.text);
     for (const char* hidden :
          {"btnNext", "btnBack", "btnShowAnswer", "btnTryAgain", "nativeBack", "nativeCentre", "nativeNext"})
         EXPECT_FALSE(Visible(hidden)) << hidden;
@@ -164,7 +225,7 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
     Start(201);
     ToQuestion();
     Press("option-1");
-    EXPECT_EQ(OptionColour("option-1"), Game().wrongColor);
+    EXPECT_EQ(OptionColour("option-1"), ui::Theme::kOptionColours.wrong.face);
     EXPECT_TRUE(Visible("btnShowAnswer"));
     EXPECT_TRUE(Visible("btnTryAgain"));
     EXPECT_FALSE(Visible("btnBack"));
@@ -172,8 +233,10 @@ TEST_F(CaseScreen, AWrongAnswerOffersTryAgainAndShowAnswerAndLocksTheOptions) {
     EXPECT_FALSE(store->HasKey("Episode 201 result"));
     for (auto* button : Game().optionsPanel->ComponentsInChildren<engine::Button>())
         EXPECT_FALSE(button->interactable);
+    // The interstitial comes half a second after the wrong answer, to the frame.
+    Frames(29);
     EXPECT_FALSE(Game().adShown);
-    Seconds(0.5);
+    Frames(1);
     EXPECT_TRUE(Game().adShown);
 
     Press("btnTryAgain");
@@ -285,6 +348,8 @@ TEST_F(CaseScreen, ARevealSpendsAPointOneSecondLaterAndFinishesTheCase) {
     Press("btnShowAnswer");
     EXPECT_TRUE(Visible("levelComplete"));
     EXPECT_EQ(Text("levelComplete/heading"), "Answer shown") << "not told as an own solve";
+    for (const char* hidden : {"btnShowAnswer", "btnTryAgain", "btnNext", "btnBack"})
+        EXPECT_FALSE(Visible(hidden)) << hidden << " after the reveal";
     EXPECT_EQ(Key("Episode 201 result"), 0);
     EXPECT_EQ(Key("Total Completed levels"), 5);
     EXPECT_EQ(Key("Current Level"), 202);
@@ -360,28 +425,51 @@ TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
     EXPECT_EQ(store->GetInt("points"), 0);
 }
 
-TEST_F(CaseScreen, ContinuingAfterARateCaseAsksForTheRatingUntilRated) {
-    for (int n : {205, 215}) {
-        Start(n);
+// Continuing after cases 205, 215 and 225 asks for a rating until the player has rated; after
+// any other case, or once rated, it opens the next case.
+TEST_F(CaseScreen, ContinuingAsksForTheRatingAfterTheRateCasesUntilRated) {
+    struct Row {
+        int n;
+        bool rated;
+        bool asks;
+    };
+    const Row rows[] = {{205, false, true}, {215, false, true},  {225, false, true},  {205, true, false},
+                        {225, true, false}, {204, false, false}, {216, false, false}, {226, false, false}};
+    for (const Row& row : rows) {
+        if (row.rated) store->SetInt("Rated", 1);
+        Start(row.n);
         ToQuestion();
         Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
         Seconds(1);
         Press("btnContinue");
         Frames(1);
-        EXPECT_TRUE(Logged("on OpenRatePanel")) << n;
-        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(n - 200)) << n;
-        EXPECT_TRUE(Visible("ratePanel")) << n;
+        const std::string where = std::to_string(row.n) + (row.rated ? " rated" : "");
+        EXPECT_EQ(Logged("on OpenRatePanel"), row.asks) << where;
+        EXPECT_EQ(Visible("ratePanel"), row.asks) << where;
+        EXPECT_EQ(world().ActiveSceneName(), "Episode" + std::to_string(row.n - 200 + (row.asks ? 0 : 1)))
+            << where;
         log->Clear();
+        store->DeleteKey("Rated");
     }
-    store->SetInt("Rated", 1);
-    OpenCase(205);
+}
+
+// "Max Complete Level" is the furthest case finished: replaying an older one, by either way of
+// finishing it, leaves it where it was.
+TEST_F(CaseScreen, FinishingAnOlderCaseAgainKeepsTheFurthestFinishedCase) {
+    store->SetInt("Max Complete Level", 230);
+    Start(201);
+    ToQuestion();
+    Press("option-2");
+    EXPECT_EQ(Key("Max Complete Level"), 230) << "own answer";
+    OpenCase(202);
+    ToQuestion();
+    Press("option-" + std::to_string(Game().rightAnswer->Name().back() == '1' ? 2 : 1));
+    Press("btnShowAnswer");
+    EXPECT_EQ(Key("Max Complete Level"), 230) << "reveal";
+    OpenCase(231);
     ToQuestion();
     Press("option-" + std::to_string(Game().rightAnswer->Name().back() - '0'));
-    Seconds(1);
-    Press("btnContinue");
-    Frames(1);
-    EXPECT_FALSE(Logged("on OpenRatePanel"));
-    EXPECT_EQ(world().ActiveSceneName(), "Episode6");
+    EXPECT_EQ(Key("Max Complete Level"), 231) << "a further case moves it on";
 }
 
 TEST_F(CaseScreen, ContinuingAfterTheLastCaseOpensTheEpisodeList) {

@@ -114,6 +114,58 @@ TEST(Sequence, RealTimeWaitRunsOnThroughTheBackgroundButGameTimeStandsStill) {
     EXPECT_THAT(journal.Take(), ElementsAre("game done"));
 }
 
+// A chain of waits of each kind, each on its own clock; the clocks stand apart, as after a
+// trip to the background, so a wait measured or chained on the wrong one ends at the wrong frame.
+struct Wait {
+    enum Kind { Game, Real, Frames } kind;
+    double amount;
+};
+
+engine::Sequence WaitInTurn(World& world, std::vector<Wait> waits, std::int64_t& endedAt) {
+    for (const Wait& w : waits) {
+        if (w.kind == Wait::Game) co_await engine::WaitSeconds{w.amount};
+        if (w.kind == Wait::Real) co_await engine::WaitRealSeconds{w.amount};
+        if (w.kind == Wait::Frames) co_await engine::WaitFrames{static_cast<int>(w.amount)};
+    }
+    endedAt = world.FrameCount();
+}
+
+struct ChainCase {
+    const char* name;
+    std::vector<Wait> waits;
+    std::int64_t frames;  // from the start to the end of the chain, at 60 frames a second
+};
+
+class WaitChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(WaitChain, EndsOnTheFrameItsClocksGive) {
+    World world;
+    world.Advance(2.0);
+    world.EnterBackground();
+    world.PassRealTime(30.0);
+    world.EnterForeground();
+    world.StepFrame(kFrame);
+    ASSERT_GT(world.RealTime(), world.GameTime() + 29);
+
+    std::int64_t endedAt = -1;
+    auto* host = world.CreateObject("host")->AddComponent<engine::Component>();
+    const std::int64_t startedAt = world.FrameCount();
+    host->StartSequence(WaitInTurn(world, GetParam().waits, endedAt));
+    for (int i = 0; i < 600 && endedAt < 0; ++i) world.StepFrame(kFrame);
+    ASSERT_GE(endedAt, 0) << "never ended";
+    EXPECT_EQ(endedAt - startedAt, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequence, WaitChain,
+    ::testing::Values(ChainCase{"RealTimeWaitAfterTheBackground", {{Wait::Real, 1.0}}, 60},
+                      ChainCase{"GameTimeWaitAfterARealTimeOne", {{Wait::Real, 0.5}, {Wait::Game, 0.5}}, 60},
+                      ChainCase{"RealTimeWaitAfterAGameTimeOne", {{Wait::Game, 0.5}, {Wait::Real, 0.5}}, 60},
+                      ChainCase{"ThreeFrames", {{Wait::Frames, 3}}, 3},
+                      ChainCase{"ZeroFramesStillWaitsOne", {{Wait::Frames, 0}}, 1},
+                      ChainCase{"FramesThenGameTime", {{Wait::Frames, 10}, {Wait::Game, 0.5}}, 40}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(Sequence, StartedSequenceRunsAtOnceUpToItsFirstWait) {
     Journal journal;
     World world;

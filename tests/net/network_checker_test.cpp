@@ -28,7 +28,7 @@ protected:
     NetworkChecker& Checker() { return *NetworkChecker::Instance.Get(); }
     void SetOnline(bool online) { game->Device().reachable = online; }
     void AnswerWrong() {
-        while (!Visible("option-1")) Press("btnNext");
+        ToQuestion();
         Press("option-1");
     }
     int Boxes() {

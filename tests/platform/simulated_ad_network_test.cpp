@@ -31,7 +31,7 @@ protected:
         engine::Object* o = world.Find(name);
         if (!o) return false;
         auto* button = o->GetComponent<engine::Button>();
-        while (world.PressGuarded(*button)) Frames(1);
+        for (int frames = 0; world.PressGuarded(*button) && frames < 60; ++frames) Frames(1);
         world.QueuePress(button);
         Frames(1);
         return true;

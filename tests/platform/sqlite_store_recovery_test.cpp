@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ void WriteRealStore(const std::string& path, int rows) {
                  "')");
     }
     raw.Exec("COMMIT");
+}
+
+// A real store beside a table of notes, with `garbage` written over the notes' page from byte
+// `at`; the progress itself must still read.
+void DamageAnotherTablesPage(const std::string& path, std::size_t at, const std::string& garbage) {
+    WriteRealStore(path, 20);
+    std::size_t page = 0;
+    {
+        RawDb raw(path);
+        raw.Exec("CREATE TABLE notes(text); INSERT INTO notes VALUES('a note')");
+        page = std::stoul(raw.One("SELECT rootpage FROM sqlite_master WHERE name = 'notes'"));
+    }
+    std::string bytes = ReadFile(path);
+    bytes.replace((page - 1) * 4096 + at, garbage.size(), garbage);
+    WriteFile(path, bytes);
+    if (RawDb(path).Rows("SELECT key FROM prefs").size() != 20)
+        throw std::runtime_error("the fixture damaged the progress too");
 }
 
 struct UnusableFile {
@@ -107,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                          WriteFile(path, bytes);
                      },
                      ""},
+        // The progress reads fine, but a page of another table is damaged: only the integrity
+        // check at open sees it, before the game builds on the file. Garbage over the whole page
+        // stops the check itself; a wrong free-space start is a finding the check reports.
+        UnusableFile{
+            "GarbagePageOfAnotherTable",
+            [](const std::string& path) { DamageAnotherTablesPage(path, 0, std::string(4096, '\xab')); }, ""},
+        UnusableFile{
+            "FreeSpaceOfAnotherTableDamaged",
+            [](const std::string& path) { DamageAnotherTablesPage(path, 5, std::string("\0\x01", 2)); }, ""},
         // A table of the wrong shape is set aside before anything writes to it.
         UnusableFile{"WrongColumns",
                      [](const std::string& path) {
@@ -275,7 +302,8 @@ TEST(SqliteStoreAcceptsFileContents, KeepsOtherTablesOfAForeignDatabase) {
     EXPECT_EQ(raw.One("SELECT text FROM notes"), "keep me");
 }
 
-TEST(SqliteStoreRecoveryLocked, AFileThatCannotBeMovedStaysPutAndTheStoreWorksInMemory) {
+// Skips under root; CI runs it under an unprivileged user (.ci/run).
+TEST(SqliteStorePermissionsRecovery, AFileThatCannotBeMovedStaysPutAndTheStoreWorksInMemory) {
     TempFolder folder;
     const std::string path = folder / SqliteStore::kFileName;
     WriteFile(path, std::string(5000, '#'));

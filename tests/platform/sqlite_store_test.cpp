@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,15 +87,15 @@ TEST_F(SqliteStoreFile, WritesReachTheFileOnlyAtCommitAndAsOneTransaction) {
     EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "22");
 }
 
-TEST_F(SqliteStoreFile, AFrameWithoutChangesLeavesTheFileAlone) {
+// A frame without changes must not even begin a transaction: with another connection holding
+// the write lock, any attempt would wait out the busy time-out and log that saving failed.
+TEST_F(SqliteStoreFile, AFrameWithoutChangesDoesNotTryToCommit) {
     SqliteStore s(folder_.Path());
     s.SetInt("Current Level", 2);
     s.SetString("Player Name", "Ada");
     s.Commit();
     RawDb other(DbPath());
-    const std::string version = other.One("PRAGMA data_version");
-    const std::string db = ReadFile(DbPath());
-    const std::string wal = ReadFile(WalPath());
+    other.Exec("BEGIN IMMEDIATE");
 
     s.Commit();
     s.SetInt("Current Level", 2);  // same value again
@@ -99,16 +103,73 @@ TEST_F(SqliteStoreFile, AFrameWithoutChangesLeavesTheFileAlone) {
     s.DeleteKey("never written");
     s.Commit();
     s.Commit();
-
-    EXPECT_EQ(other.One("PRAGMA data_version"), version);
-    EXPECT_EQ(ReadFile(DbPath()), db);
-    EXPECT_EQ(ReadFile(WalPath()), wal);
+    EXPECT_TRUE(errors_.Errors().empty()) << "a commit was tried: " << errors_.Errors().front();
 
     // The probe does notice a real change.
     s.SetInt("Current Level", 3);
     s.Commit();
-    EXPECT_NE(other.One("PRAGMA data_version"), version);
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+    other.Exec("ROLLBACK");
+    s.Commit();
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "3");
+    // and once saved, the change is done with: the next frame has nothing to commit again.
+    other.Exec("BEGIN IMMEDIATE");
+    s.Commit();
+    EXPECT_EQ(errors_.Errors().size(), 1u);
+    other.Exec("ROLLBACK");
 }
+
+// Another process holding the write lock as the game starts says nothing about the file's
+// health: it stays where it is with every byte, its progress is read, and the game goes on.
+struct HeldLock {
+    const char* name;
+    const char* take;  // SQL the other connection runs before the game opens the store
+};
+
+class SqliteStoreLocked : public SqliteStoreFile, public ::testing::WithParamInterface<HeldLock> {};
+
+TEST_P(SqliteStoreLocked, AStoreLockedByAnotherProcessAtStartIsKeptAndSavedToOnceFree) {
+    {
+        SqliteStore s(folder_.Path());
+        s.SetInt("Current Level", 207);
+        s.SetInt("points", 9);
+        s.CommitDurably();
+    }
+    const std::string before = ReadFile(DbPath());
+    auto other = std::make_unique<RawDb>(DbPath());
+    other->Exec(GetParam().take);
+    other->Exec("INSERT INTO prefs VALUES('held', 1)");
+    {
+        SqliteStore s(folder_.Path());
+        EXPECT_EQ(s.GetInt("Current Level"), 207);
+        EXPECT_EQ(s.GetInt("points"), 9);
+        EXPECT_TRUE(s.SetAsideAs().empty());
+        EXPECT_TRUE(store_test::NamesStartingWith(folder_.Path(), "prefs.sqlite3.corrupt").empty());
+        EXPECT_EQ(ReadFile(DbPath()), before);
+        s.SetInt("Current Level", 208);
+        s.DeleteKey("points");
+        s.Commit();
+        EXPECT_EQ(s.GetInt("Current Level"), 208);
+        other->Exec("COMMIT");
+        other.reset();  // the other program ends and lets go of the file
+        for (int i = 0; i < SqliteStore::kCommitsBetweenOpenRetries; ++i) s.Commit();
+        EXPECT_TRUE(s.NotSavedReason().empty()) << s.NotSavedReason();
+        s.CommitDurably();
+    }
+    EXPECT_LE(errors_.Errors().size(), 1u);
+    RawDb after(DbPath());
+    EXPECT_EQ(after.One("SELECT count(*) FROM prefs WHERE key = 'points'"), "0");
+    EXPECT_EQ(after.One("SELECT value FROM prefs WHERE key = 'held'"), "1");
+    EXPECT_EQ(after.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "208")
+        << "the lock is gone: the game saves again";
+    EXPECT_EQ(after.One("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SqliteStoreLocked,
+                         ::testing::Values(HeldLock{"a_write_transaction", "BEGIN IMMEDIATE"},
+                                           HeldLock{"an_exclusive_lock",
+                                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SqliteStoreFile, ABlockedCommitKeepsItsWritesForTheNextOne) {
     SqliteStore s(folder_.Path());
@@ -130,6 +191,42 @@ TEST_F(SqliteStoreFile, ABlockedCommitKeepsItsWritesForTheNextOne) {
     EXPECT_EQ(CountWalCommits(WalPath()), commitsBefore + 1);
     EXPECT_EQ(other.Rows("SELECT key FROM prefs ORDER BY key"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(errors_.Errors().size(), 1u);
+}
+
+// In a child process: a commit fails as on a full disk (a file-size limit refuses the log's
+// growth), then the limit goes and the next commit must store what the failed one held.
+[[noreturn]] void CommitRefusedThenRetried(const std::string& folder) {
+    auto fail = [](const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        std::_Exit(1);
+    };
+    SqliteStore s(folder);
+    s.SetInt("Current Level", 203);
+    s.Commit();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit tight = limit;
+    tight.rlim_cur = static_cast<rlim_t>(fs::file_size(s.Path() + "-wal"));
+    if (setrlimit(RLIMIT_FSIZE, &tight) != 0) fail("cannot limit file sizes");
+    ErrorWatch errors;
+    s.SetInt("Current Level", 204);
+    s.SetString("Notes", std::string(64 * 1024, 'n'));
+    s.Commit();
+    if (errors.Errors().size() != 1) fail("the refused commit was not reported once");
+    if (s.GetInt("Current Level") != 204) fail("the write is gone from memory");
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) fail("cannot lift the limit");
+    s.Commit();
+    s.CommitDurably();
+    std::_Exit(0);
+}
+
+// A commit the disk refuses is no save: its writes wait for the next commit.
+TEST_F(SqliteStoreFile, ACommitTheDiskRefusesKeepsItsWritesForTheNextOne) {
+    EXPECT_EXIT(CommitRefusedThenRetried(folder_.Path()), ::testing::ExitedWithCode(0), "");
+    RawDb raw(DbPath());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "204");
+    EXPECT_EQ(raw.One("SELECT length(value) FROM prefs WHERE key = 'Notes'"), "65536");
 }
 
 TEST_F(SqliteStoreFile, ACrashLosesOnlyTheUncommittedWrites) {
@@ -274,7 +371,11 @@ TEST_F(SqliteStoreFile, AnUnusableFolderLeavesAWorkingInMemoryStore) {
     EXPECT_EQ(errors_.Errors().size(), 1u);
 }
 
-TEST_F(SqliteStoreFile, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
+// Tests of permissions, which root's rights ignore: they skip under root, and CI runs them again
+// under an unprivileged user (.ci/run), so they never skip there.
+class SqliteStorePermissions : public SqliteStoreFile {};
+
+TEST_F(SqliteStorePermissions, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
     const std::string locked = folder_ / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
@@ -289,7 +390,7 @@ TEST_F(SqliteStoreFile, AWriteProtectedFolderLeavesAWorkingInMemoryStore) {
     EXPECT_NE(errors_.Errors()[0].find(s.Path()), std::string::npos);
 }
 
-TEST_F(SqliteStoreFile, AWriteProtectedFileIsLeftAloneAndTheStoreWorksInMemory) {
+TEST_F(SqliteStorePermissions, AWriteProtectedFileIsLeftAloneAndTheStoreWorksInMemory) {
     {
         SqliteStore s(folder_.Path());
         s.SetInt("Current Level", 5);

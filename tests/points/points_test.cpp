@@ -57,7 +57,7 @@ TEST_F(PointsHeader, ABalanceWrittenStraightIntoTheStoreShowsOnTheNextFrame) {
 TEST_F(PointsHeader, TheChangeShowsAtOnceOnTheRequestAndGoesWhenItIsApplied) {
     OpenCaseWithBalance(5);
     EXPECT_FALSE(Visible("pointChange"));
-    while (!Visible("option-1")) Press("btnNext");
+    ToQuestion();
     Press("option-1");
     Press("btnShowAnswer");
     EXPECT_EQ(Text("pointChange"), "-1") << "on the press itself";

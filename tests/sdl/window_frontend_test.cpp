@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/script_runner.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
 #include "support/game_fixture.hpp"
 
@@ -76,6 +78,32 @@ TEST_F(WindowGame, ScreenshotSavesWhatTheWindowShows) {
 
     EXPECT_FALSE(frontend->Screenshot("/no/such/folder/shot.png", error));
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+// `expect-color` takes a colour within 24 of what the window shows in each channel, and no more.
+TEST_F(WindowGame, ExpectColorTakesOnlyAColourCloseToTheShownOne) {
+    for (int i = 0; i < 3; ++i) frontend->Frame();
+    engine::Color shown;
+    std::string error;
+    ASSERT_TRUE(frontend->PixelAt({30, 30}, shown, error)) << error;
+    // Moves a channel away from the shown value by `by`, towards the middle so it stays in range.
+    auto off = [](std::uint8_t value, int by) { return value < 128 ? value + by : value - by; };
+    struct Row {
+        int red, green, blue;  // distances from the shown colour
+        bool passes;
+    };
+    const Row rows[] = {{0, 0, 0, true},   {24, 0, 0, true},  {0, 24, 24, true},
+                        {25, 0, 0, false}, {0, 40, 0, false}, {0, 0, 100, false}};
+    for (const Row& row : rows) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", off(shown.r, row.red), off(shown.g, row.green),
+                      off(shown.b, row.blue));
+        ScriptRunner runner(*game, *frontend);
+        ::testing::internal::CaptureStderr();
+        const int status = runner.Run(std::string("expect-color 30 30 ") + hex + "\n", "colour.txt");
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status == 0, row.passes) << hex << ": " << report;
+    }
 }
 
 TEST_F(WindowGame, ClosingTheWindowQuitsTheGameAndEndsTheLoop) {

@@ -92,7 +92,7 @@ TEST_P(OddCurrentLevel, TheBootOpensAPlayableScreenAndASolveFilesTheRightCase) {
         EXPECT_EQ(world().ActiveSceneName(), "LevelMenu") << "every case is finished";
         return;
     }
-    while (!Visible("option-1")) Press("btnNext");
+    ToQuestion();
     Press("option-2");  // the right one of case 201
     EXPECT_EQ(store->GetInt("Episode 201 result", -1), 1);
     EXPECT_EQ(store->GetInt("Current Level"), 202);

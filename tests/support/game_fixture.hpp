@@ -85,6 +85,15 @@ protected:
         world().QueuePress(control);
         Frames(1);
     }
+    // Presses next until a case's question shows. Bounded: a page count that never reaches the
+    // question (a page number not reset, say) fails the test instead of hanging it.
+    void ToQuestion() {
+        for (int presses = 0; !Visible("option-1"); ++presses) {
+            ASSERT_LT(presses, kMostPages) << "the question never showed on " << world().ActiveSceneName();
+            Press("btnNext");
+        }
+    }
+    static constexpr int kMostPages = 20;
     // A tap at a reference-canvas point, pointer down on one frame and up on the next.
     void TapAt(float x, float y) {
         if (engine::Selectable* hit = world().HitTest({x, y})) WaitOutPressGuard(*hit);
@@ -96,7 +105,11 @@ protected:
     }
     void WaitOutPressGuard(const engine::Selectable& control) {
         engine::Ref<const engine::Selectable> alive(&control);
-        while (alive && world().PressGuarded(control)) Frames(1);
+        // The guard lasts 0.15 s; a second of frames without it ending is a fault, not a wait.
+        for (int frames = 0; alive && world().PressGuarded(control); ++frames) {
+            ASSERT_LT(frames, 60) << "the press guard of " << control.GetObject().Name() << " never ended";
+            Frames(1);
+        }
     }
     bool Visible(const std::string& name) { return Find(name) != nullptr; }
     std::string Text(const std::string& name) {

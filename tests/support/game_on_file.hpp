@@ -35,7 +35,8 @@ public:
             if (control->interactable) {
                 // Like a player, wait out the press guard of what has only just appeared.
                 engine::Ref<const engine::Selectable> alive(control);
-                while (alive && game->World().PressGuarded(*control)) Frames(1);
+                for (int frames = 0; alive && game->World().PressGuarded(*control) && frames < 60; ++frames)
+                    Frames(1);
                 if (!alive) break;
                 game->World().QueuePress(control);
                 break;
