@@ -4,7 +4,7 @@
 
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
-#include "localisation/special_tag_replacer.hpp"
+#include "localisation/tag_replacer.hpp"
 
 namespace corvain {
 

@@ -16,7 +16,7 @@ void LocalizedText::SetLocalizedText() {
     const std::string language = platform::Services::Localisation().CurrentLanguage();
     ProfileManager* profile = ProfileManager::Instance.Get();
     std::string text = LocalizationExtention::Replaced(
-        LocalizationManager::Instance(GetWorld())->GetLocalizedTextForTag(txtTag).value_or(""), specialTags);
+        LocalizationManager::Instance(GetWorld())->GetLocalizedTextForTag(txtTag).value_or(""), placeholders);
     if (language == "Hinglish") {
         if (profile) thisText->font = profile->hindiFont;
         thisText->text = UnicodeToKrutidev::UnicodeToKrutiDev(text);

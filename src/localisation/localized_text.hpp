@@ -4,7 +4,7 @@
 
 #include "engine/ui.hpp"
 #include "localisation/language_follower.hpp"
-#include "localisation/special_tag_replacer.hpp"
+#include "localisation/tag_replacer.hpp"
 
 namespace corvain {
 
@@ -15,7 +15,7 @@ public:
     std::string txtTag;
     engine::Label* thisText = nullptr;
     // Placeholders filled after the lookup ("{page}" and the like); empty for most labels.
-    std::vector<SpecialTagReplacer> specialTags;
+    std::vector<SpecialTagReplacer> placeholders;
 
     void SetLocalizedText();
 

@@ -63,7 +63,7 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
                       Theme::kSmall, Theme::kMuted),
         "txtPageOf");
-    number->GetObject().GetComponent<LocalizedText>()->specialTags = {{"{page}", std::to_string(pageNumber)},
+    number->GetObject().GetComponent<LocalizedText>()->placeholders = {{"{page}", std::to_string(pageNumber)},
                                                                       {"{pages}", std::to_string(pageCount)}};
 }
 
