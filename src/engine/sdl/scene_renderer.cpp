@@ -70,43 +70,29 @@ void SceneRenderer::Draw(const World& world) { Draw(world, kPrepareSeconds); }
 
 void SceneRenderer::Draw(const World& world, double prepareSeconds) {
     world_ = &world;
+    bool built = false;
     if (const std::string& name = world.ActiveSceneName(); !scene_.empty() && name != scene_) {
-        if (name != preparing_) {
-            preparing_ = name;
+        if (name != incoming_) {
+            incoming_ = name;
             loadedAt_ = world.FrameCount();
         }
         // A screen's components start in the frame after it loads; only then is its text known.
         const bool started = world.FrameCount() > loadedAt_ || std::isinf(prepareSeconds);
         // Screens that follow each other faster than they can be readied are drawn all the same
         // now and then, so what the skipped ones left behind is let go.
-        if ((!started || !PrepareScreen(world, prepareSeconds)) && heldFrames_ < kMostHeldFrames) {
-            // The last picture stays up until the new screen's first frame is ready to draw.
-            ++heldFrames_;
-            list_.Repeat(renderer_, keepsPixels_);
-            world_ = nullptr;
-            return;
+        if (heldFrames_ < kMostHeldFrames) {
+            built = started && BuildList(world, prepareSeconds);
+            if (!built) {
+                // The last picture stays up until the new screen's first frame is ready to draw.
+                ++heldFrames_;
+                list_.Repeat(renderer_, keepsPixels_);
+                world_ = nullptr;
+                return;
+            }
         }
     }
     heldFrames_ = 0;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    list_.Begin(width, height);
-
-    // Only the control the pointer went down on, and only while still held over it.
-    pressed_ = nullptr;
-    const Input& input = world.GetInput();
-    if (Selectable* s = world.PressedControl();
-        s && input.PointerHeld() && world.HitTest(world.ScreenToCanvas(input.PointerPosition())) == s)
-        pressed_ = s;
-
-    // Nothing spills into the letterbox bars, which take the letterbox colour.
-    SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
-    const SDL_Rect bars[] = {{0, 0, canvas.x, height},
-                             {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
-                             {canvas.x, 0, canvas.w, canvas.y},
-                             {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
-    for (const SDL_Rect& bar : bars) list_.Fill(bar, {letterbox_.r, letterbox_.g, letterbox_.b, 255});
-    for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
+    if (!built) BuildList(world, std::numeric_limits<double>::infinity());
     text_.TakeChanges(changes_);
     pictures_.TakeChanges(changes_);
     const long drawn = list_.Submit(renderer_, changes_, keepsPixels_);
@@ -217,8 +203,11 @@ TextRequest SceneRenderer::RequestFor(const Object& object, const Label& label, 
 
 void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint) {
     Color c = Apply(label.color, tint.r, tint.g, tint.b, tint.a);
-    if (c.a == 0 || label.text.empty()) return;
-    const TextImage* image = text_.Get(RequestFor(object, label, box, c));
+    // A screen being readied also sizes what it will type, and what is still faded out.
+    if (readying_ ? label.text.empty() && label.fitText.empty() : c.a == 0 || label.text.empty()) return;
+    const TextRequest request = RequestFor(object, label, box, c);
+    if (readying_ && (!Ready(request) || label.text.empty())) return;
+    const TextImage* image = text_.Get(request);
     if (!image) return;
     SDL_Rect at{Place(box.x, box.w, image->width, TextColumn(label.align)),
                 Place(box.y, box.h, image->height, Row(label.align)), image->width, image->height};
@@ -226,49 +215,49 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
     list_.Copy(image->texture, &ink, at, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
 }
 
-// Does the text and picture work of a new screen's first frame ahead of it, a piece at a time for
-// as long as `seconds` allows: sizes, then renders, every label it will show, and starts decoding
-// its pictures. True when this frame found nothing left to do, so the first frame only draws
-// (an unlimited time draws at once).
-bool SceneRenderer::PrepareScreen(const World& world, double seconds) {
-    const bool unlimited = std::isinf(seconds);
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const auto limit =
-        unlimited ? 0 : static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+// The frame's draw list. With a limited time (a new screen being readied) its labels are sized
+// and rendered, a piece at a time, only while the time lasts, and its pictures start decoding: true
+// when this frame found no such work left, so the list is the screen's first frame and it only
+// draws. With no limit everything is done now, and it is always true.
+bool SceneRenderer::BuildList(const World& world, double seconds) {
+    readying_ = !std::isinf(seconds);
+    outOfTime_ = false;
+    deadline_ =
+        SDL_GetPerformanceCounter() +
+        (readying_ ? static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency())) : 0);
     const std::int64_t renders = text_.Renders(), searches = text_.FitSearches();
-    auto timeLeft = [&] { return unlimited || SDL_GetPerformanceCounter() - start < limit; };
+
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    list_.Begin(outputWidth_, outputHeight_);
+    // Only the control the pointer went down on, and only while still held over it.
+    pressed_ = nullptr;
+    const Input& input = world.GetInput();
+    if (Selectable* s = world.PressedControl();
+        s && input.PointerHeld() && world.HitTest(world.ScreenToCanvas(input.PointerPosition())) == s)
+        pressed_ = s;
+    // Nothing spills into the letterbox bars, which take the letterbox colour.
+    const int width = outputWidth_, height = outputHeight_;
     SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
-    std::vector<std::pair<const Object*, SDL_Rect>> stack;
-    const std::vector<Object*> roots = world.Roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(*it, canvas);
-    while (!stack.empty()) {
-        auto [object, clip] = stack.back();
-        stack.pop_back();
-        if (!object->ActiveSelf()) continue;
-        SDL_Rect box = ToPixels(world.CanvasToScreen(object->WorldRect()));
-        SDL_Rect visible = Intersect(box, clip);
-        if (visible.w > 0 && visible.h > 0) {
-            if (const Image* image = object->GetComponent<Image>(); image && !image->picture.empty())
-                pictures_.Get(image->picture, box.w, box.h);
-            if (const Label* label = object->GetComponent<Label>();
-                label && !(label->text.empty() && label->fitText.empty())) {
-                const TextRequest request = RequestFor(*object, *label, box, label->color);
-                do {
-                    if (!timeLeft()) return false;
-                } while (!text_.FitStep(request));
-                if (!label->text.empty()) {
-                    if (!timeLeft()) return false;
-                    text_.Get(request);
-                }
-            }
-        }
-        if (object->GetComponent<ScrollView>()) {
-            clip = Intersect(clip, box);
-            if (clip.w <= 0 || clip.h <= 0) continue;
-        }
-        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.emplace_back(object->Child(i), clip);
+    const SDL_Rect bars[] = {{0, 0, canvas.x, height},
+                             {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
+                             {canvas.x, 0, canvas.w, canvas.y},
+                             {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
+    for (const SDL_Rect& bar : bars) list_.Fill(bar, {letterbox_.r, letterbox_.g, letterbox_.b, 255});
+    for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
+
+    const bool ready =
+        !readying_ || (!outOfTime_ && text_.Renders() == renders && text_.FitSearches() == searches);
+    readying_ = false;
+    return ready;
+}
+
+// While a new screen is readied: sizes the request's text, one search at a time while the time
+// lasts. False once it has run out; the label, and every one after it, waits for the next frame.
+bool SceneRenderer::Ready(const TextRequest& request) {
+    for (;;) {
+        if (outOfTime_ || SDL_GetPerformanceCounter() >= deadline_) return !(outOfTime_ = true);
+        if (text_.FitStep(request)) return true;
     }
-    return unlimited || (text_.Renders() == renders && text_.FitSearches() == searches);
 }
 
 // Finds the first best-fit label not worked out yet, shown or not, and works out its size (and,
@@ -361,12 +350,10 @@ void SceneRenderer::Fill(const SDL_Rect& box, Color c, int radius) {
 // opaque texture through a constant alpha, so a large see-through fill (a veil over the screen) is
 // drawn as copies of a band of its colour.
 void SceneRenderer::FillRect(const SDL_Rect& box, Color c) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
     // Only what is on the screen of a fill shows, so only that is copied.
-    const SDL_Rect shown = Intersect(box, {0, 0, width, height});
+    const SDL_Rect shown = Intersect(box, {0, 0, outputWidth_, outputHeight_});
     SDL_Texture* band = nullptr;
-    if (c.a < 255 && shown.w * shown.h >= kBandMinimumArea) band = Band({c.r, c.g, c.b, 255}, width);
+    if (c.a < 255 && shown.w * shown.h >= kBandMinimumArea) band = Band({c.r, c.g, c.b, 255}, outputWidth_);
     if (!band) {
         list_.Fill(box, c);
         return;

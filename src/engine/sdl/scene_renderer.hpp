@@ -60,7 +60,8 @@ private:
     };
 
     void Draw(const World& world, double prepareSeconds);
-    bool PrepareScreen(const World& world, double seconds);
+    bool BuildList(const World& world, double seconds);
+    bool Ready(const TextRequest& request);
     void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
@@ -91,12 +92,16 @@ private:
     DrawList list_;
     std::vector<DrawList::Change> changes_;  // texture pixels changed during this frame
     bool keepsPixels_ = false;
-    std::string scene_;      // the screen drawn last
-    std::string preparing_;  // a new screen not drawn yet, and the frame it came in
+    std::string scene_;     // the screen drawn last
+    std::string incoming_;  // a new screen not drawn yet, and the frame it came in
     std::int64_t loadedAt_ = 0;
-    int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
-    std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
-    int prefitIdle_ = 0;                // idle frames to let pass before looking for labels again
+    bool readying_ = false;  // the list being built readies a new screen, until deadline_
+    bool outOfTime_ = false;
+    Uint64 deadline_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;  // of the list being built
+    int heldFrames_ = 0;                      // frames the last picture has stayed up for a new screen
+    std::set<const Label*> prefitted_;        // compared only, never followed: labels may be gone
+    int prefitIdle_ = 0;                      // idle frames to let pass before looking for labels again
     Color letterbox_ = Color::Black();
 };
 
