@@ -387,19 +387,33 @@ TextCache::FitEntry* TextCache::KnownFit(std::uint64_t key, const TextRequest& r
     return same ? &it->second : nullptr;
 }
 
+namespace {
+
+// Calls `each` with the request for every non-empty text of a fit text that joins several
+// sharing one size, in order, until it returns false.
+template <class Each>
+void ForEachSharedPart(const TextRequest& r, std::string_view sized, Each&& each) {
+    TextRequest part = r;
+    for (std::size_t from = 0; from <= sized.size();) {
+        const std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
+        part.fitText = sized.substr(from, to - from);
+        from = to + 1;
+        if (!part.fitText.empty() && !each(part)) return;
+    }
+}
+
+}  // namespace
+
 template <class FileFor>
 int TextCache::FitSize(const TextRequest& r, const Script& script, FileFor&& fileFor) {
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
     // Several texts that must share one size (the pages of a case): the largest each fits at.
     if (sized.find(Label::kFitSeparator) != std::string_view::npos) {
         int best = std::max(r.maxPixels, r.minPixels);
-        for (std::size_t from = 0; from <= sized.size();) {
-            const std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
-            TextRequest part = r;
-            part.fitText = sized.substr(from, to - from);
-            if (!part.fitText.empty()) best = std::min(best, FitSize(part, script, fileFor));
-            from = to + 1;
-        }
+        ForEachSharedPart(r, sized, [&](const TextRequest& part) {
+            best = std::min(best, FitSize(part, script, fileFor));
+            return true;
+        });
         return best;
     }
     const std::uint64_t key = FitKey(r);
@@ -498,18 +512,15 @@ bool TextCache::FitStep(const TextRequest& request) {
     std::string_view sized = r.fitText.empty() ? r.text : r.fitText;
     if (!r.bestFit || sized.empty() || r.boxWidth <= 0) return true;
     // Of texts that share one size, the first one not worked out yet.
-    TextRequest part = r;
-    for (std::size_t from = 0; from <= sized.size();) {
-        const std::size_t to = std::min(sized.find(Label::kFitSeparator, from), sized.size());
-        part.fitText = sized.substr(from, to - from);
-        from = to + 1;
-        if (!part.fitText.empty() && !KnownFit(FitKey(part), part)) break;
-        part.fitText = {};
-    }
-    if (part.fitText.empty()) return true;
+    std::optional<TextRequest> part;
+    ForEachSharedPart(r, sized, [&](const TextRequest& p) {
+        if (!KnownFit(FitKey(p), p)) part = p;
+        return !part;
+    });
+    if (!part) return true;
     Script script = FontSet::DetectScript(sized);
     std::optional<FontFile> file;
-    FitSize(part, script, [&]() -> const FontFile& {
+    FitSize(*part, script, [&]() -> const FontFile& {
         if (!file) file = fonts_.Resolve(std::string(r.font), r.bold, script);
         return *file;
     });
