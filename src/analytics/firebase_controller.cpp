@@ -19,7 +19,7 @@ using platform::AnalyticsParameters;
 using platform::Services;
 using state::GameState;
 
-engine::Slot<FirebaseController> FirebaseController::Instance;
+engine::Slot<FirebaseController> FirebaseController::instance;
 
 namespace {
 
@@ -41,12 +41,12 @@ std::string FirebaseController::RemainingCasesMessage(int maxLevel) {
 }
 
 void FirebaseController::OnCreate() {
-    if (!engine::RegisterService(this, Instance)) return;
+    if (!engine::RegisterService(this, instance)) return;
     world_ = &GetWorld();
 }
 
 void FirebaseController::OnStart() {
-    if (Instance.Get() != this) return;
+    if (instance.Get() != this) return;
     // The continuation runs on the service's thread. The game stops those threads before the
     // world (and this run-long controller) goes, so `this` outlives every call.
     Services::Push().CheckAndFixDependenciesAsync([this](platform::DependencyStatus status) {
@@ -122,11 +122,11 @@ void FirebaseController::ToggleTokenOnInit() {
 }
 
 void FirebaseController::OnBackground() {
-    if (Instance.Get() == this) ScheduleNotifications();
+    if (instance.Get() == this) ScheduleNotifications();
 }
 
 void FirebaseController::OnForeground() {
-    if (Instance.Get() == this) CheckOpenedNotification();
+    if (instance.Get() == this) CheckOpenedNotification();
 }
 
 void FirebaseController::ScheduleNotifications() {

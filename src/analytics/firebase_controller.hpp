@@ -19,7 +19,7 @@ namespace corvain {
 // background and rewarded on the way back. Run-long; a later copy removes itself.
 class FirebaseController : public engine::Component {
 public:
-    static engine::Slot<FirebaseController> Instance;
+    static engine::Slot<FirebaseController> instance;
 
     std::string topic = "TestTopic";
 

@@ -46,7 +46,7 @@ void RenewPressGuard(engine::Object* control) {
 
 AudioController* Audio() { return AudioController::Instance.Get(); }
 AdManager* Ads() { return AdManager::Instance.Get(); }
-FirebaseController* Analytics() { return FirebaseController::Instance.Get(); }
+FirebaseController* Analytics() { return FirebaseController::instance.Get(); }
 
 void StopTypewriter() {
     if (TypeLines* typer = TypeLines::instance.Get()) typer->StopTyping();

@@ -24,7 +24,7 @@ void LanguageButton::OnShow() {
     SubscribeWhileVisible(package.onChanged,
                           [this](const std::string& language) { OnLocalizationChanged(language); });
     package.UpdateTranslations(true);
-    if (FirebaseController* analytics = FirebaseController::Instance.Get())
+    if (FirebaseController* analytics = FirebaseController::instance.Get())
         analytics->AnalyticsLanguageChangeEvent(LanguageCode);
 }
 

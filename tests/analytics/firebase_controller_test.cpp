@@ -30,9 +30,9 @@ protected:
     void Start() {
         Open("MainMenu");
         game->Settle();
-        ASSERT_TRUE(FirebaseController::Instance);
+        ASSERT_TRUE(FirebaseController::instance);
     }
-    FirebaseController& Controller() { return *FirebaseController::Instance.Get(); }
+    FirebaseController& Controller() { return *FirebaseController::instance.Get(); }
     // The events recorded by `call`, in order.
     std::vector<Record> EventsOf(const std::function<void()>& call) {
         game->Settle();
