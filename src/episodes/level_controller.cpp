@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "episodes/episode_content.hpp"
+#include "localisation/localization_manager.hpp"
 #include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
@@ -83,19 +84,22 @@ engine::Sequence LevelController::BuildTiles() {
         copy->SetActive(true);
         return copy;
     };
-    std::string word = kEpisodeText;
     for (int n = store.GetInt(GameState::kStartLevel, GameState::kStartLevelDefault); n <= last; ++n) {
         if (n >= 256 && n % 6 == 0) place(nativeTemplate);
         engine::Object* tile = place(episodeContentTemplate);
         if (!tile) continue;
         tile->SetName(kTilePrefix + std::to_string(n));
-        if (auto* content = tile->GetComponent<EpisodeContent>())
-            content->SetEpisodeUI(n, word + " " + std::to_string(n));
+        if (auto* content = tile->GetComponent<EpisodeContent>()) content->SetEpisodeUI(n, TileLabel(n));
         if (n == last) break;  // a last case at the top of int must not step past it
     }
     if (episodeScroll) episodeScroll->SetActive(true);
     isInitialized = true;
     Invoke(0.1, [this] { SetScrollPositionOnStartup(); });
+}
+
+std::string LevelController::TileLabel(int caseNumber) const {
+    const LocalizationManager* tables = LocalizationManager::Instance(GetWorld());
+    return tables->GetLocalizedTextForTag(kEpisodeTag).value_or("") + " " + std::to_string(caseNumber);
 }
 
 void LevelController::PlaceScroll(int offset) {

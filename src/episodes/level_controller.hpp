@@ -33,9 +33,8 @@ public:
     std::string haldrakeAddress = "https://play.google.com/store/apps/details?id=com.corvain.haldrake";
     std::string pexmoorAddress = "https://play.google.com/store/apps/details?id=com.corvain.pexmoor";
 
-    // The word before a tile's number; "txtEpisode" in the string tables.
+    // The word before a tile's number, from the string tables of the current language.
     static constexpr const char* kEpisodeTag = "txtEpisode";
-    static constexpr const char* kEpisodeText = "Episode";
     static constexpr const char* kTilePrefix = "episode-";
 
     void OpenLevelScreen(int episodeNumber);
@@ -58,6 +57,8 @@ public:
     static int ScrollOffset(int rowHeight, int lastPlayed, int firstOfRow, int extra, int maxScroll);
     // A tile's case number from its name, "episode-" + n; nothing for any other name.
     static bool CaseFromTileName(const std::string& name, int& caseNumber);
+    // What a tile is given for case n: the text of "txtEpisode", a blank, and n.
+    std::string TileLabel(int caseNumber) const;
 
 protected:
     void OnCreate() override;

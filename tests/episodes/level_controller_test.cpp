@@ -8,6 +8,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "episodes/episode_content.hpp"
+#include "localisation/localization_manager.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -212,6 +213,19 @@ TEST_F(EpisodeList, ATileShownBeforeItsSetUpKeepsTheTemplateLook) {
     tile->GetComponent<EpisodeContent>()->SetEpisodeUI(202, "Episode 202");
     EXPECT_FALSE(tile->FindChild("btnUnlock")->ActiveSelf());
     EXPECT_EQ(tile->FindChild("txtEpisodeName")->GetComponent<engine::Label>()->text, "202");
+}
+
+// The word before the number comes from the tables of the current language, never a fixed word.
+TEST_F(EpisodeList, TilesAreGivenTheEpisodeWordOfTheCurrentLanguage) {
+    struct {
+        const char* code;
+        const char* label;
+    } rows[] = {{"EN", "Case 231"}, {"DE", "Fall 231"}, {"FR", "Affaire 231"}};
+    for (const auto& row : rows) {
+        LocalizationManager::Instance(world())->SetLanguage(row.code);
+        OpenList();
+        EXPECT_EQ(List().TileLabel(231), row.label) << row.code;
+    }
 }
 
 TEST_F(EpisodeList, InBanglaTheNumbersUseTheBanglaFont) {
