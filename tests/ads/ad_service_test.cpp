@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ads/ad_manager.hpp"
 #include "ads/base_ad_manager.hpp"
@@ -188,6 +189,26 @@ TEST_F(AdService, EightPointsAtStartMeanNoPreloadAndTheFirstPressOnlyStartsALoad
     Frames(1);
     EXPECT_EQ(Shown(), "rewarded");
 }
+
+// The preload reads the stored balance once, at start: 7 or fewer points (absent reads 0) load
+// the rewarded video, 8 or more do not.
+class RewardedPreload : public AdService, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(RewardedPreload, LoadsForSevenPointsOrFewer) {
+    auto [points, preloaded] = GetParam();
+    if (points >= 0) store->SetInt("points", points);
+    StartOnMenu();
+    UntilLoaded();
+    EXPECT_EQ(Ads().isRewardedAvailable(), preloaded) << points << " points";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RewardedPreload,
+                         ::testing::Values(std::pair{-1, true}, std::pair{0, true}, std::pair{7, true},
+                                           std::pair{8, false}),
+                         [](const auto& row) {
+                             return row.param.first < 0 ? std::string("absent")
+                                                        : "points_" + std::to_string(row.param.first);
+                         });
 
 // Counts the rewarded event's raises while subscribed.
 struct RewardWatch {

@@ -69,6 +69,29 @@ TEST_F(BootFlow, TheCodeDefaultStartSeedsOnceThoughCase201HasNoKey) {
     EXPECT_EQ(store->GetInt("Episode 255 unlock"), 1);
 }
 
+// Any one kind of progress key means an installation that has been played: the boot seeds
+// nothing and keeps the language the player chose.
+class BootKeepsLoneProgress : public GameFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BootKeepsLoneProgress, NothingIsSeededAndTheLanguageStays) {
+    store->SetInt(GetParam(), 1);
+    game->Localisation().SetCurrentLanguage("German");
+    Boot();
+    EXPECT_FALSE(store->HasKey("Episode 300 unlock")) << GetParam();
+    EXPECT_FALSE(store->HasKey("Start Level")) << GetParam();
+    EXPECT_EQ(game->Localisation().CurrentLanguage(), "German") << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BootKeepsLoneProgress,
+                         ::testing::Values("Episode 230 result", "Episode 230 unlock", "Level complete 230",
+                                           "Total Completed levels", "LastPlayedLevel"),
+                         [](const auto& row) {
+                             std::string n = row.param;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
 struct BootCase {
     const char* name;
     int points;  // -100: absent

@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sqlite_store.hpp"
 #include "platform/store_test_support.hpp"
@@ -72,6 +74,48 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              "Progress can't be saved on this device: the folder "}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A store that reports the two troubles it is given and keeps nothing.
+class TroubledStore final : public platform::SettingsStore {
+public:
+    TroubledStore(std::string aside, std::string reason)
+        : aside_(std::move(aside)), reason_(std::move(reason)) {}
+    std::int32_t GetInt(const std::string&, std::int32_t defaultValue) const override { return defaultValue; }
+    std::string GetString(const std::string&, const std::string& defaultValue) const override {
+        return defaultValue;
+    }
+    void SetInt(const std::string&, std::int32_t) override {}
+    void SetString(const std::string&, const std::string&) override {}
+    bool HasKey(const std::string&) const override { return false; }
+    void DeleteKey(const std::string&) override {}
+    std::vector<Entry> Entries() const override { return {}; }
+    void Commit() override {}
+    void CommitDurably() override {}
+    std::string NotSavedReason() const override { return reason_; }
+    std::string SetAsideAs() const override { return aside_; }
+
+private:
+    std::string aside_, reason_;
+};
+
+// A damaged file set aside and a fresh one that cannot be made: the player is told both.
+TEST(SaveNoticeText, TellsEveryTroubleTheStoreReportsEachOnItsOwnLine) {
+    struct {
+        const char* aside;
+        const char* reason;
+        const char* text;
+    } rows[] = {
+        {"", "", ""},
+        {"prefs.sqlite3.bad", "", "Saved progress was damaged and has been set aside as prefs.sqlite3.bad"},
+        {"", "the disk is full", "Progress can't be saved on this device: the disk is full"},
+        {"prefs.sqlite3.bad", "the disk is full",
+         "Saved progress was damaged and has been set aside as prefs.sqlite3.bad\n"
+         "Progress can't be saved on this device: the disk is full"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SaveNotice::TextFor(TroubledStore(row.aside, row.reason)), row.text)
+            << row.aside << " / " << row.reason;
+}
 
 }  // namespace
 }  // namespace corvain::testing
