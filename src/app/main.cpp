@@ -57,6 +57,13 @@ int main(int argc, char** argv) {
         return options->assets.empty() ? 1 : 2;
     }
 
+    // A window nobody can see would still take up the first start: refuse before the data folder.
+    if (!options->headless && !options->listNotifications && corvain::WindowFrontend::NoDisplay()) {
+        std::cerr << "corvain: no display to open a window on; start the game from a desktop session (or "
+                     "with DISPLAY set, as ssh -X does), or play a script with --headless --script FILE\n";
+        return 1;
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     engine::Log::SetEcho(options->verbose);
@@ -111,12 +118,6 @@ int main(int argc, char** argv) {
             std::cerr << "corvain: " << error << "\n";
             return 1;
         }
-        // Scripts use the offscreen window on purpose; a player starting the game would see nothing.
-        if (window->Offscreen() && !script)
-            std::cerr
-                << "corvain: no display to open a window on, so the game runs offscreen where nobody can "
-                   "see it; start it from a desktop session (or with DISPLAY set, as ssh -X does) to get "
-                   "a window, or play a script with --headless --script FILE\n";
         frontend = std::move(window);
         // In the window a message arrives as a JSON file dropped into the data folder.
         game.Push().WatchInbox(options->dataDir + "/inbox");

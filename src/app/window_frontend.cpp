@@ -76,6 +76,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Game& game, const Options& 
         new WindowFrontend(std::make_unique<Impl>(Impl{game, std::move(backend), {}, {}})));
 }
 
+bool WindowFrontend::NoDisplay() { return engine::sdl::NoDisplayNamed(); }
+
 WindowFrontend::WindowFrontend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 WindowFrontend::~WindowFrontend() {
@@ -104,8 +106,6 @@ void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
 }
 
 void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }
-
-bool WindowFrontend::Offscreen() const { return impl_->backend->GetWindow().Offscreen(); }
 
 bool WindowFrontend::Screenshot(const std::string& path, std::string& error) {
     return impl_->backend->Screenshot(path, error);

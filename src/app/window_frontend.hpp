@@ -16,12 +16,13 @@ namespace corvain {
 class WindowFrontend : public Frontend {
 public:
     static std::unique_ptr<WindowFrontend> Open(Game& game, const Options& options, std::string& error);
+    // Nothing names a display or a video driver, so a window could only be drawn where nobody
+    // sees it; the game refuses to start such a window (SDL_VIDEODRIVER=offscreen asks for one).
+    static bool NoDisplay();
     ~WindowFrontend() override;
 
     void Frame() override;
     bool Screenshot(const std::string& path, std::string& error) override;
-    // No display was found: the window is drawn offscreen and cannot be seen.
-    bool Offscreen() const;
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // As SDL finger events, read by the next frame like those of a real touch screen.
     void Finger(FingerAction action, int id, engine::Vec2 screen) override;

@@ -11,15 +11,13 @@
 
 namespace engine::sdl {
 
-namespace {
-bool NoDisplay() {
+bool NoDisplayNamed() {
     auto unset = [](const char* name) {
         const char* v = std::getenv(name);
         return !v || !*v;
     };
     return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
-}  // namespace
 
 WindowSize FitToDisplay(int usableWidth, int usableHeight) {
     int height = usableHeight * 9 / 10;
@@ -36,7 +34,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
     // them out of the heap, so freeing one gives its memory back instead of growing the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::unique_ptr<Window> w(new Window());
-    if (NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (NoDisplayNamed()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch screens report fingers; without this every tap would also arrive as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -25,6 +25,10 @@ struct WindowSize {
 // 90 % of the usable height (and of the width), so the whole portrait canvas is in view.
 WindowSize FitToDisplay(int usableWidth, int usableHeight);
 
+// True when the environment names no display and no video driver: a window opened now would go
+// to the offscreen driver, where nobody sees it.
+bool NoDisplayNamed();
+
 // The SDL video side: one resizable window and its renderer, with SDL_ttf and SDL_image up.
 // With no display to talk to it runs on the offscreen driver and the software renderer, so
 // the game draws the same on a build machine.
@@ -50,8 +54,6 @@ public:
     bool Vsync() const { return vsync_; }
     int RefreshRate() const;
     const std::string& VideoDriver() const { return driver_; }
-    // No display was found, so nothing the window draws can be seen.
-    bool Offscreen() const { return driver_ == "offscreen"; }
 
     // The pixels drawn since the last present, as 0xAARRGGBB rows top to bottom.
     bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
