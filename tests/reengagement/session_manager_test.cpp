@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "reengagement/date_time_text.hpp"
 #include "reengagement/zone.hpp"
 #include "support/game_fixture.hpp"
@@ -94,6 +96,40 @@ TEST_F(SessionManagerTest, AQuitWithoutABackgroundTripMeasuresTheNextDurationFro
     ASSERT_TRUE(quit);
     EXPECT_EQ(LocalClock::Format(LocalClock::ToLocal(*quit)), "2027-02-05 08:00:01");
 }
+
+struct ClockChange {
+    const char* name;
+    const char* start;     // local, an unambiguous moment
+    double beforeLeaving;  // seconds the clock moves on before the game leaves
+    double away;
+    int count;
+};
+
+void PrintTo(const ClockChange& c, std::ostream* os) { *os << c.name; }
+
+class TimeAway : public SessionManagerTest, public ::testing::WithParamInterface<ClockChange> {};
+
+// Time away is measured on the UTC clock, so the local clock jumping an hour while the game is
+// away neither makes a short stay count nor hides a long one.
+TEST_P(TimeAway, AcrossAClockChangeIsTheTimeThatPassed) {
+    const ClockChange& c = GetParam();
+    SetNow(c.start);
+    Launch();
+    Seconds(1.5);
+    ASSERT_EQ(Count(), 2);
+    game->Clock().Advance(c.beforeLeaving);
+    game->Background(c.away);
+    Seconds(1.5);
+    EXPECT_EQ(Count(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeAway,
+    // Leaves at 01:59:56 and is back at 03:00:04 by the wall clock: 8 s away, no new session.
+    ::testing::Values(ClockChange{"clocks_go_forward", "2027-03-28 01:59:40", 14.5, 8, 2},
+                      // Leaves at 02:59:31 summer time, back at 02:00:01 winter time: 30 s away.
+                      ClockChange{"clocks_go_back", "2027-10-31 01:59:40", 3590, 30, 3}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionManagerTest, AnUnreadablePauseTimeAbandonsThatReturn) {
     SetNow("2027-02-05 08:00:00");
