@@ -41,15 +41,17 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
       analytics_(clock_, dataDir),
       helper_(clock_, dataDir) {
     scenes::RegisterAll(world_);
+    // A full-screen ad takes its part of the input before any screen does.
+    hooks_.push_back(world_.onInput.Subscribe([this] { ads_.TakeInput(); }));
     // The ad network's events first, so what they write is committed with the same frame.
-    commits_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
-    commits_.push_back(world_.onFrameEnd.Subscribe([this] {
+    hooks_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
+    hooks_.push_back(world_.onFrameEnd.Subscribe([this] {
         store_->Commit();
         analytics_.Flush();
     }));
     // Going to the background and quitting may be the process's last words: those reach the disk.
     for (engine::Event<>* event : {&world_.onBackground, &world_.onQuit})
-        commits_.push_back(event->Subscribe([this] {
+        hooks_.push_back(event->Subscribe([this] {
             store_->CommitDurably();
             analytics_.Flush(true);
         }));

@@ -86,7 +86,7 @@ private:
     std::unique_ptr<platform::HttpPost> http_;
     Registration registration_{*this};
     engine::World world_;
-    std::vector<engine::Subscription> commits_;
+    std::vector<engine::Subscription> hooks_;
 };
 
 }  // namespace corvain

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -40,6 +41,8 @@ public:
     bool MultiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
     bool BackKeyDown() const { return backKeyDown_; }
+    // Whether the back key went down this frame; nothing later in the frame sees it then.
+    bool TakeBackKey() { return std::exchange(backKeyDown_, false); }
 
     // Back-end side.
     void EndFrame();  // clears the per-frame edges and ended touches, after each frame

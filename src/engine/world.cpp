@@ -237,6 +237,7 @@ void World::StepFrame(double dt) {
     }
     for (auto& call : posted) call();
 
+    onInput.Raise();
     ProcessInput();
 
     std::vector<Ref<Component>> components = VisibleComponents();

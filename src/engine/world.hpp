@@ -71,7 +71,7 @@ public:
     void RegisterTemplate(const std::string& path, Prefab prefab) { templates_[path] = std::move(prefab); }
     const Prefab* LoadTemplate(const std::string& path) const;
 
-    // Frame loop. A frame: posted calls, input and presses, starts, every-frame hooks, timed
+    // Frame loop. A frame: posted calls, onInput, input and presses, starts, every-frame hooks, timed
     // work, then deferred destroys, the scene load and the frame-end hooks.
     void StepFrame(double dt);
     // Steps frames of `dt` until `seconds` of game time have passed.
@@ -92,6 +92,9 @@ public:
     void RunQuit();  // the quit hooks, once
 
     // For services outside the tree (the settings store commit, the log).
+    // onInput: before the frame's input reaches any control or component, for what lies above
+    // every screen (a platform's full-screen ad) to take its part first.
+    Event<> onInput;
     Event<> onFrameEnd;
     Event<> onBackground;
     Event<> onQuit;

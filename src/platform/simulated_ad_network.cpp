@@ -121,6 +121,9 @@ protected:
         loaded_ = false;
         up_ = true;
         shownAt_ = world_.RealTime();
+        // A press under way belongs to the screen the ad now hides: it ends here, acting on
+        // nothing, so neither the control it began on nor the ad takes half of it.
+        world_.CancelPointerPress();
         engine::Object* o = make_(name, title);
         overlay_ = o;
         return o;
@@ -369,6 +372,11 @@ void SimulatedAdNetwork::Update() {
     std::vector<Ad*> ads = live_;
     for (Ad* ad : ads)
         if (std::find(live_.begin(), live_.end(), ad) != live_.end()) ad->Tick(now);
+}
+
+void SimulatedAdNetwork::TakeInput() {
+    if (!ShowingAd()) return;
+    if (world_.GetInput().TakeBackKey()) PressClose();
 }
 
 void SimulatedAdNetwork::Initialize(std::function<void()> onComplete) {

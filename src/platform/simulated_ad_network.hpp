@@ -41,6 +41,11 @@ public:
 
     AdNetworkConfig& Config() { return config_; }
     void Update();
+    // Runs before each frame's input reaches the game. While a full-screen ad is up the back key
+    // is the ad's, as on a phone: it closes the ad where the ad allows it (an interstitial once its
+    // close control shows, a rewarded video as a skip that pays nothing), and the screen below
+    // never sees it.
+    void TakeInput();
 
     void Initialize(std::function<void()> onComplete) override;
     AdSize PortraitAnchoredAdaptiveBannerAdSize(int widthDp) const override;
