@@ -41,6 +41,11 @@ bool AdManager::isRewardedAvailable() const {
     BaseAdManager* e = Engine();
     return e && e->isRewardedAvailable();
 }
+
+bool AdManager::FullScreenAdBusy() const {
+    BaseAdManager* e = Engine();
+    return e && e->FullScreenAdBusy();
+}
 void AdManager::ShowRewarded() {
     if (BaseAdManager* e = Engine()) e->ShowRewarded();
 }

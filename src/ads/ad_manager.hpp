@@ -23,6 +23,8 @@ public:
     void ShowInterstitialVideo();
     void RequestInterstitialVideo();
     bool isRewardedAvailable() const;
+    // A full-screen ad is asked for, on screen, or paying its reward (see BaseAdManager).
+    bool FullScreenAdBusy() const;
     void ShowRewarded();
     void RequestRewarded();
     void ShowRewardedUnlockLevel(int episodeNumber);

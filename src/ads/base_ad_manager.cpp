@@ -63,6 +63,24 @@ engine::Sequence BaseAdManager::After(double seconds, Step step) {
     (this->*step)();
 }
 
+// A show request counts as busy from the ask: the ad it finds comes up within the same step.
+engine::Sequence BaseAdManager::AskedAfter(double seconds, Step step) {
+    ++showsAsked_;
+    co_await engine::WaitSeconds{seconds};
+    --showsAsked_;
+    (this->*step)();
+}
+
+template <class Ad>
+void BaseAdManager::TrackOnScreen(Ad& ad) {
+    ad.OnAdOpening = [this] { fullScreenUp_ = true; };
+    auto closed = std::move(ad.OnAdClosed);
+    ad.OnAdClosed = [this, closed] {
+        fullScreenUp_ = false;
+        if (closed) closed();
+    };
+}
+
 void BaseAdManager::InitializeAdMob() {
     Sdk().Initialize([] {});  // the result is not used
 }
@@ -122,6 +140,7 @@ void BaseAdManager::InitInterstitial() {
     Retire(interstitial);
     interstitial = Sdk().CreateInterstitialAd(interstitialAdUnitId_google);
     interstitial->OnAdClosed = [this] { HandleInterstitialClosed(); };
+    TrackOnScreen(*interstitial);
     interstitial->LoadAd(AdRequestBuild());
 }
 
@@ -148,7 +167,7 @@ engine::Sequence BaseAdManager::OnInterstitialFinished() {
 bool BaseAdManager::isInterstitialAvailable() const { return interstitial && interstitial->IsLoaded(); }
 
 void BaseAdManager::ShowInterstitial() {
-    StartSequence(After(0.1, &BaseAdManager::StartInterstitialWithDelay));
+    StartSequence(AskedAfter(0.1, &BaseAdManager::StartInterstitialWithDelay));
 }
 
 void BaseAdManager::StartInterstitialWithDelay() {
@@ -176,13 +195,14 @@ void BaseAdManager::InitInterstitialVideo() {
         engine::Log::Info("ads: the exit ad closed; the app ends");
         GetWorld().RequestQuit();
     };
+    TrackOnScreen(*interstitialVideo);
     interstitialVideo->LoadAd(AdRequestBuild());
 }
 
 void BaseAdManager::RequestInterstitialVideo() { InitInterstitialVideo(); }
 
 void BaseAdManager::ShowInterstitialVideo() {
-    StartSequence(After(0.0, &BaseAdManager::StartInterstitialVideoWithDelay));
+    StartSequence(AskedAfter(0.0, &BaseAdManager::StartInterstitialVideoWithDelay));
 }
 
 void BaseAdManager::StartInterstitialVideoWithDelay() {
@@ -202,8 +222,12 @@ void BaseAdManager::StartInterstitialVideoWithDelay() {
 void BaseAdManager::InitRewarded() {
     if (rewardBasedVideo) return;  // made once, reloaded in place
     rewardBasedVideo = Sdk().CreateRewardedAd(rewardedAdUnitId_google);
-    rewardBasedVideo->OnUserEarnedReward = [this](double) { StartSequence(OnRewardedFinished()); };
+    rewardBasedVideo->OnUserEarnedReward = [this](double) {
+        rewardOnItsWay_ = true;
+        StartSequence(OnRewardedFinished());
+    };
     rewardBasedVideo->OnAdClosed = [this] { RequestRewardBasedVideo(); };
+    TrackOnScreen(*rewardBasedVideo);
     // A player with 8 or more points gets no preload.
     if (platform::Services::Store().GetInt(state::GameState::kPoints, 0) <= 7) RequestRewardBasedVideo();
 }
@@ -221,7 +245,7 @@ bool BaseAdManager::isRewardedAvailable() const { return rewardBasedVideo && rew
 
 void BaseAdManager::ShowRewarded() {
     engine::Log::Info("start rewarded");
-    StartSequence(After(0.1, &BaseAdManager::StartRewardedWithDelay));
+    StartSequence(AskedAfter(0.1, &BaseAdManager::StartRewardedWithDelay));
 }
 
 void BaseAdManager::StartRewardedWithDelay() {
@@ -235,6 +259,7 @@ void BaseAdManager::StartRewardedWithDelay() {
 
 engine::Sequence BaseAdManager::OnRewardedFinished() {
     co_await engine::WaitSeconds{0.1};
+    rewardOnItsWay_ = false;
     if (AdManager* ads = AdManager::Instance.Get()) ads->OnRewardedFinished(true);
 }
 

@@ -87,6 +87,9 @@ public:
 
     // The pacing clock: seconds of frame time since the app started.
     double PacingNow() const;
+    // A full-screen ad was asked for and has not yet been found missing, is on screen, or paid a
+    // reward that is not yet on its way to the balance.
+    bool FullScreenAdBusy() const { return showsAsked_ > 0 || fullScreenUp_ || rewardOnItsWay_; }
 
 protected:
     void OnCreate() override;
@@ -116,6 +119,13 @@ private:
     std::vector<std::shared_ptr<void>> retired_;
     // The quit was confirmed and the standard interstitial stands in for the exit ad.
     bool quitWhenInterstitialCloses_ = false;
+    int showsAsked_ = 0;  // show requests waiting for their delay
+    bool fullScreenUp_ = false;
+    bool rewardOnItsWay_ = false;
+    // What every full-screen ad object reports of being on screen.
+    template <class Ad>
+    void TrackOnScreen(Ad& ad);
+    engine::Sequence AskedAfter(double seconds, Step step);
 };
 
 }  // namespace corvain

@@ -6,6 +6,8 @@
 #include "flow/case_opening.hpp"
 #include "flow/save_notice.hpp"
 #include "platform/services.hpp"
+#include "points/points_ledger.hpp"
+#include "points/popup_panels.hpp"
 #include "state/game_state.hpp"
 #include "state/progress.hpp"
 
@@ -52,8 +54,24 @@ engine::Sequence BootstrapController::LoadYourAsyncScene() {
     InitializeGame();
     co_await engine::WaitSeconds{1.0};
 
-    if (!CaseOpening::Boot(startLevel, totalLevels).Run(GetWorld()))
-        engine::Log::Info("boot: out of points, staying on the boot screen");
+    if (CaseOpening::Boot(startLevel, totalLevels).Run(GetWorld())) co_return;
+    engine::Log::Info("boot: out of points, staying on the boot screen");
+    // Held here for good, the player would be locked out of the game: once points come in, or
+    // once the warning is put away with nothing it started still going, the boot goes on.
+    while (!MayGoOn()) co_await engine::WaitFrames{1};
+    engine::Log::Info("boot: going on from the out-of-points warning");
+    CaseOpening goOn = CaseOpening::Boot(startLevel, totalLevels);
+    goOn.gate = CaseOpening::Gate::None;
+    goOn.Run(GetWorld());
+}
+
+bool BootstrapController::MayGoOn() {
+    if (AdManager* ads = AdManager::Instance.Get(); ads && ads->FullScreenAdBusy()) return false;
+    if (PointsLedger::ChangesPending()) return false;
+    if (PointsLedger::Balance() > 0) return true;
+    PopupPanels* panels = PopupPanels::Instance.Get();
+    auto shown = [](const engine::Object* panel) { return panel && panel->Visible(); };
+    return !panels || (!shown(panels->warningInstantiated.Get()) && !shown(panels->shopInstantiated.Get()));
 }
 
 }  // namespace corvain

@@ -100,6 +100,7 @@ void PointsLedger::Request(int pointsChange, Operation operation) {
         return;
     }
     const int id = ledger->nextId_++;
+    ++ledger->waiting_;
     platform::Services::Store().SetString(GameState::PendingPoints(id), Encode({pointsChange, operation}));
     ledger->StartSequence(ledger->Apply(id, pointsChange, operation));
 }
@@ -109,6 +110,12 @@ engine::Sequence PointsLedger::Apply(int id, int pointsChange, Operation operati
     // Both writes land in the same frame's commit: the change is applied or still pending.
     ApplyNow(pointsChange, operation);
     platform::Services::Store().DeleteKey(GameState::PendingPoints(id));
+    --waiting_;
+}
+
+bool PointsLedger::ChangesPending() {
+    PointsLedger* ledger = Instance.Get();
+    return ledger && ledger->waiting_ > 0;
 }
 
 void PointsLedger::ApplyNow(int pointsChange, Operation operation) {

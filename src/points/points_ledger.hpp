@@ -33,6 +33,8 @@ public:
     static int Balance();
     // Asks for a change, applied kDelay seconds of real time later.
     static void Request(int pointsChange, Operation operation);
+    // Some asked-for change is still waiting for its second.
+    static bool ChangesPending();
 
 protected:
     void OnCreate() override;
@@ -45,6 +47,7 @@ private:
 
     int balance_ = 0;
     int nextId_ = 1;
+    int waiting_ = 0;
 };
 
 }  // namespace corvain

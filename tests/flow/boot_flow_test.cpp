@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/singleton.hpp"
 #include "engine/ui.hpp"
 #include "flow/bootstrap_controller.hpp"
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BootDestination,
                              return n;
                          });
 
-TEST_F(BootFlow, EmptyBalanceShowsTheWarningOnTheBootScreenAndNeverLeaves) {
+TEST_F(BootFlow, EmptyBalanceShowsTheWarningOnTheBootScreenAndStaysWhileItIsUp) {
     store->SetInt("points", 0);
     Boot();
     EXPECT_TRUE(Logged("show warning panel"));
@@ -138,6 +141,80 @@ TEST_F(BootFlow, EmptyBalanceShowsTheWarningOnTheBootScreenAndNeverLeaves) {
     Seconds(3);
     EXPECT_EQ(world().ActiveSceneName(), "Boot");
 }
+
+// What the player does with the warning on the boot screen at no points, and where that leads.
+enum class WarningAct { Close, WatchTheVideo, SkipTheVideo, OpenTheShopThenCloseIt, PointsWrittenIn };
+
+struct HeldBoot {
+    const char* name;
+    WarningAct act;
+    int points;  // the balance once the boot went on
+};
+
+void PrintTo(const HeldBoot& c, std::ostream* os) { *os << c.name; }
+
+class BootHeldByTheWarning : public GameFixture, public ::testing::WithParamInterface<HeldBoot> {
+protected:
+    void StillOnTheBootScreen(const char* because) {
+        Frames(1);
+        EXPECT_EQ(world().ActiveSceneName(), "Boot") << because;
+    }
+};
+
+// Not a dead end: once points come in, or the warning is put away with nothing it started still
+// going, the boot opens what it would have opened with points, here the current case 203.
+TEST_P(BootHeldByTheWarning, GoesOnOncePointsComeInOrTheWarningIsPutAway) {
+    const HeldBoot& c = GetParam();
+    store->SetInt("Episode 201 unlock", 1);
+    store->SetInt("Current Level", 203);
+    store->SetInt("points", 0);
+    Boot();
+    Seconds(2);  // the ads have loaded
+    StillOnTheBootScreen("the warning is up");
+    switch (c.act) {
+        case WarningAct::Close:
+            Press("warningPanel/btnClose");
+            break;
+        case WarningAct::WatchTheVideo:
+            Press("warningPanel/btnWatchVideo");
+            Seconds(5.2);
+            StillOnTheBootScreen("the video plays");
+            Seconds(1.2);
+            StillOnTheBootScreen("the points are in, but the ad is still up");
+            ASSERT_TRUE(game->Ads().PressClose());
+            break;
+        case WarningAct::SkipTheVideo:
+            Press("warningPanel/btnWatchVideo");
+            Seconds(2);
+            StillOnTheBootScreen("the video plays");
+            ASSERT_TRUE(game->Ads().PressClose());
+            break;
+        case WarningAct::OpenTheShopThenCloseIt:
+            Press("warningPanel/btnShop");
+            Seconds(3);
+            StillOnTheBootScreen("the shop is up");
+            Press("shopPanel/btnClose");
+            break;
+        case WarningAct::PointsWrittenIn:
+            Seconds(1);
+            StillOnTheBootScreen("nothing happened yet");
+            store->SetInt("points", 5);
+            break;
+    }
+    Frames(2);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode3");
+    EXPECT_EQ(store->GetInt("points"), c.points);
+    EXPECT_TRUE(Logged("boot: going on from the out-of-points warning"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BootHeldByTheWarning,
+    ::testing::Values(HeldBoot{"closed", WarningAct::Close, 0},
+                      HeldBoot{"its_video_watched", WarningAct::WatchTheVideo, 2},
+                      HeldBoot{"its_video_skipped", WarningAct::SkipTheVideo, 0},
+                      HeldBoot{"the_shop_opened_from_it_then_closed", WarningAct::OpenTheShopThenCloseIt, 0},
+                      HeldBoot{"points_written_into_the_store", WarningAct::PointsWrittenIn, 5}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BootFlow, ALaterCopyOfAServiceDestroysItselfAndTheFirstKeepsItsState) {
     Boot();
