@@ -9,7 +9,8 @@ namespace platform {
 
 // What the registry hands out while no store is registered: every read gives the reader's
 // default and every write is dropped, so a call made too late (after the game ended) is harmless.
-class NullStore final : public SettingsStore {
+// Tests derive from it for a store that only reports troubles.
+class NullStore : public SettingsStore {
 public:
     std::int32_t GetInt(const std::string&, std::int32_t defaultValue = 0) const override {
         return defaultValue;

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "platform/null_store.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_test_support.hpp"
 #include "support/game_fixture.hpp"
@@ -76,21 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // A store that reports the two troubles it is given and keeps nothing.
-class TroubledStore final : public platform::SettingsStore {
+class TroubledStore final : public platform::NullStore {
 public:
     TroubledStore(std::string aside, std::string reason)
         : aside_(std::move(aside)), reason_(std::move(reason)) {}
-    std::int32_t GetInt(const std::string&, std::int32_t defaultValue) const override { return defaultValue; }
-    std::string GetString(const std::string&, const std::string& defaultValue) const override {
-        return defaultValue;
-    }
-    void SetInt(const std::string&, std::int32_t) override {}
-    void SetString(const std::string&, const std::string&) override {}
-    bool HasKey(const std::string&) const override { return false; }
-    void DeleteKey(const std::string&) override {}
-    std::vector<Entry> Entries() const override { return {}; }
-    void Commit() override {}
-    void CommitDurably() override {}
     std::string NotSavedReason() const override { return reason_; }
     std::string SetAsideAs() const override { return aside_; }
 
