@@ -9,7 +9,7 @@
 #include "menus/rate_controller.hpp"
 #include "menus/settings.hpp"
 #include "menus/sound_button.hpp"
-#include "points/detective_points.hpp"
+#include "points/header_script.hpp"
 #include "scenes/how_to_play.hpp"
 #include "scenes/language_screen.hpp"
 #include "scenes/ui_kit.hpp"
@@ -130,7 +130,9 @@ engine::Object* BuildLanguagePanel(engine::Object* parent, std::function<void()>
 
 void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layout) {
     engine::Object* badge = ui::MakePanel(parent, "pointsBadge", layout, Theme::kBar, 50);
-    auto* points = badge->AddComponent<DetectivePoints>();
+    // A points header, so the badge follows the balance: the first visit's 15 points and every
+    // reward show as they come in.
+    auto* points = badge->AddComponent<HeaderScript>();
     points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(20, 8, 130, 8),
                                        Theme::kHeading, Theme::kLight);
     ui::Tagged(ui::MakeButton(

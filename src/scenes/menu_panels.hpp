@@ -23,7 +23,7 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
 engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> onClose);
 // "languagePanel": stands in for the language screen, which comes with the string tables.
 engine::Object* BuildLanguagePanel(engine::Object* parent, std::function<void()> onClose);
-// A points label with the shop button: the balance as the screen opened.
+// The balance with the shop button, following every change of the balance.
 void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layout);
 // The rating card's stars ("1" ... "5"), the rate-us group and the close control.
 void BuildRateCard(engine::Object* card, RateController& rate);

@@ -235,7 +235,7 @@ TEST_F(AdService, ARewardedVideoWatchedToItsEndPaysTwoPointsOnceAndRaisesTheEven
     ASSERT_TRUE(Network().PressClose());
     Seconds(1.0);
     EXPECT_EQ(store->GetInt("points"), 5) << "2 points, a second after the payout";
-    EXPECT_EQ(CountLogged("add points 2"), 1) << "no header here: the ledger writes it once";
+    EXPECT_EQ(CountLogged("add points 2"), 2) << "the menu's points header on asking, then on applying";
     Seconds(0.6);
     EXPECT_TRUE(Ads().isRewardedAvailable()) << "loaded again after closing";
 }

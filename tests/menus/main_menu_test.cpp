@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ad_manager.hpp"
 #include "menus/main_menu_controller.hpp"
 #include "points/popup_panels.hpp"
 #include "support/game_fixture.hpp"
@@ -208,6 +209,20 @@ TEST_F(MainMenu, ThePointsBadgeShowsTheBalanceAndOpensTheShop) {
     EXPECT_EQ(Text("pointsBadge/txtPoints"), "6");
     Press("pointsBadge/btnShop");
     EXPECT_TRUE(Visible("shopPanel"));
+}
+
+// The badge follows the balance: the first visit's 15 points show as they are granted, and a
+// reward paid on the menu shows a second after it is paid.
+TEST_F(MainMenu, ThePointsBadgeFollowsTheBalance) {
+    Open("MainMenu");
+    EXPECT_EQ(Text("pointsBadge/txtPoints"), "3");
+    Seconds(1.0);
+    Frames(1);
+    EXPECT_EQ(Text("pointsBadge/txtPoints"), "15");
+    AdManager::Instance.Get()->OnRewardedFinished(true);
+    Seconds(1.1);
+    EXPECT_EQ(store->GetInt("points"), 17);
+    EXPECT_EQ(Text("pointsBadge/txtPoints"), "17");
 }
 
 }  // namespace
