@@ -5,6 +5,7 @@
 #include "caseplay/page_typing.hpp"
 #include "caseplay/story_tap_hint.hpp"
 #include "caseplay/type_lines.hpp"
+#include "caseplay/wrong_answer_hint.hpp"
 #include "engine/camera.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/next_level_panel.hpp"
@@ -151,10 +152,11 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     }
     engine::Object* hint =
         &ui::Localized(ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
-                                     RectTransform::Box({0.5f, 0}, {0, 385}, {940, 70}), Theme::kSmall,
+                                     RectTransform::Box({0.5f, 0}, {0, 390}, {940, 160}), Theme::kSmall,
                                      Theme::kLight),
                        "txtWrongAnswerHint")
              ->GetObject();
+    hint->AddComponent<WrongAnswerHint>();
     hint->SetActive(false);
     game->wrongAnswerHint = hint;
     question->SetActive(pageCount == 1);

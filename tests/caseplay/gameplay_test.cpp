@@ -10,6 +10,7 @@
 #include "caseplay/gameplay_controller.hpp"
 #include "engine/ui.hpp"
 #include "points/header_script.hpp"
+#include "points/points_ledger.hpp"
 #include "scenes/ui_kit.hpp"
 #include "support/game_fixture.hpp"
 
@@ -423,6 +424,29 @@ TEST_F(CaseScreen, AnEmptyBalanceStopsTryAgainAndShowAnswer) {
     EXPECT_FALSE(Visible("levelComplete"));
     EXPECT_FALSE(store->HasKey("Episode 201 result"));
     EXPECT_EQ(store->GetInt("points"), 0);
+}
+
+// At no points try again and show answer only bring up the warning: the line under the options
+// says how to earn the point instead, and goes back to the usual line once a point is in.
+TEST_F(CaseScreen, TheWrongAnswerLineSaysWhatThePlayerCanDoAtTheirBalance) {
+    const std::string usual = "Not this one. Try again for free, or show the answer for one point.";
+    const std::string outOfPoints =
+        "Not this one. You are out of points: watch a short video in the shop for 2, then try again (free) "
+        "or show the answer (one point).";
+    store->SetInt("points", 0);
+    Start(201);
+    Press("warningPanel/btnClose");
+    ToQuestion();
+    Press("option-1");
+    EXPECT_EQ(Text("wrongAnswerHint"), outOfPoints);
+    PointsLedger::Request(2, PointsLedger::Operation::Add);
+    Seconds(0.9);
+    EXPECT_EQ(Text("wrongAnswerHint"), outOfPoints) << "the points are not in yet";
+    Seconds(0.2);
+    EXPECT_EQ(Text("wrongAnswerHint"), usual);
+    store->SetInt("points", 0);
+    Frames(1);
+    EXPECT_EQ(Text("wrongAnswerHint"), outOfPoints);
 }
 
 // Continuing after cases 205, 215 and 225 asks for a rating until the player has rated; after
