@@ -13,8 +13,9 @@ inline constexpr std::string_view kHowToPlay =
     "opens the next one.\n\n"
     "Got it wrong? Try again is free and takes you back to page 1 to read it once more. Show answer "
     "costs one Detective point and closes the case with the answer shown.\n\n"
-    "Detective points: watch a video from the shop or the out-of-points warning for 2 points, follow "
-    "us from the shop once for 2 more, and open our points reminder for 5.\n\n"
+    "Detective points: watch a video from the shop or the out-of-points warning for 2 points, and "
+    "follow us from the shop once for 2 more. When you leave the game with fewer than 3 points, a "
+    "reminder arrives a day later: open it for 5 points.\n\n"
     "At zero points you cannot try again, show an answer or open the next case until you earn a point: "
     "the out-of-points warning shows you where.";
 
