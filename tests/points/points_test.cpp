@@ -176,6 +176,7 @@ class ChangeThenLeave : public PointsHeader, public ::testing::WithParamInterfac
 TEST_P(ChangeThenLeave, TheChangeIsStillStoredOneSecondAfterItsRequest) {
     OpenCaseWithBalance(3);
     Frames(10);  // the fresh screen's buttons take presses from now on
+    engine::Ref<HeaderScript> asking(&Header());
     Header().AddPoints(4);
     switch (GetParam().how) {
         case Leave::BackKey:
@@ -191,7 +192,7 @@ TEST_P(ChangeThenLeave, TheChangeIsStillStoredOneSecondAfterItsRequest) {
             break;
     }
     ASSERT_EQ(world().ActiveSceneName(), "LevelMenu");
-    EXPECT_FALSE(HeaderScript::instance);
+    EXPECT_FALSE(asking) << "the header that asked is gone with its screen";
     Frames(58);
     EXPECT_EQ(Stored(), 3);
     Frames(1);
@@ -219,7 +220,7 @@ class ChangeWithoutHeader : public PointsHeader, public ::testing::WithParamInte
 TEST_P(ChangeWithoutHeader, AppliesToTheStoredBalanceClampedAtZero) {
     const NoHeader& c = GetParam();
     if (c.stored != kAbsent) store->SetInt("points", c.stored);
-    Open("LevelMenu");
+    Open("Rate");
     ASSERT_FALSE(HeaderScript::instance);
     PointsLedger::Request(c.amount, PointsLedger::OperationFrom(c.operation));
     Frames(59);
