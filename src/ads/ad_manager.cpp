@@ -41,7 +41,6 @@ bool AdManager::isRewardedAvailable() const {
     BaseAdManager* e = Engine();
     return e && e->isRewardedAvailable();
 }
-
 bool AdManager::FullScreenAdBusy() const {
     BaseAdManager* e = Engine();
     return e && e->FullScreenAdBusy();
