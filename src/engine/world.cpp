@@ -366,18 +366,25 @@ Selectable* World::HitTest(Vec2 point) const {
 }
 
 float World::CanvasScale() const {
-    return std::min(screenSize_.x / kCanvasWidth, screenSize_.y / kCanvasHeight);
+    return std::min(screenSize_.x / kCanvasWidth, AboveBand() / kCanvasHeight);
+}
+
+float World::AboveBand() const { return std::max(0.0f, screenSize_.y - std::max(0.0f, bottomBand_)); }
+
+Vec2 World::CanvasOrigin() const {
+    float s = CanvasScale();
+    return {(screenSize_.x - kCanvasWidth * s) / 2, (AboveBand() - kCanvasHeight * s) / 2};
 }
 
 Vec2 World::ScreenToCanvas(Vec2 screen) const {
     float s = CanvasScale();
-    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    Vec2 origin = CanvasOrigin();
     return {(screen.x - origin.x) / s, kCanvasHeight - (screen.y - origin.y) / s};
 }
 
 Rect World::CanvasToScreen(const Rect& canvas) const {
     float s = CanvasScale();
-    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    Vec2 origin = CanvasOrigin();
     return {{origin.x + canvas.min.x * s, origin.y + (kCanvasHeight - canvas.max.y) * s},
             {origin.x + canvas.max.x * s, origin.y + (kCanvasHeight - canvas.min.y) * s}};
 }

@@ -126,9 +126,14 @@ public:
     // A drag took the pointer over (a scroll view moved): its release presses nothing.
     void CancelPointerPress() { pressed_.Reset(); }
 
-    // Screen in pixels; the reference canvas is scaled to fit and centred.
+    // Screen in pixels; the reference canvas is scaled to fit and centred in the screen above
+    // the bottom band.
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // Pixels at the bottom of the screen kept for a strip docked there (a banner): the canvas
+    // shrinks to fit above it, so nothing of a screen lies under the strip.
+    float BottomBand() const { return bottomBand_; }
+    void SetBottomBand(float pixels) { bottomBand_ = pixels; }
     float CanvasScale() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Rect CanvasToScreen(const Rect& canvas) const;  // min is the top-left corner in pixels
@@ -166,6 +171,8 @@ private:
     void ResumeDue();
     bool Due(const Sequence::promise_type& p) const;
     void ProcessInput();
+    float AboveBand() const;   // screen pixels above the bottom band
+    Vec2 CanvasOrigin() const;  // the canvas's top-left corner on the screen
     void ApplySceneLoad();
     // Components of active objects, scene first, then kept, then overlay, in tree order.
     std::vector<Ref<Component>> VisibleComponents() const;
@@ -204,6 +211,7 @@ private:
     Ref<Selectable> pressed_;
     std::vector<Ref<Selectable>> queuedPresses_;
     Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
+    float bottomBand_ = 0;
     std::unique_ptr<AudioDevice> audio_;
 };
 
