@@ -365,6 +365,9 @@ std::optional<std::string> ScriptRunner::Press(const Args& a) {
     engine::Selectable* control = PressableOf(*object);
     if (!control) return "no interactable button at or below " + Shown(a[0]);
     if (auto guarded = GuardFailure(world, *control, control->GetObject().Name())) return guarded;
+    if (engine::Object* modal = world.CoveredBy(*control))
+        return control->GetObject().Name() + " lies under " + modal->Name() +
+               ", which takes every press while it shows";
     world.QueuePress(control);
     Frames(1);
     return std::nullopt;

@@ -317,13 +317,13 @@ void World::ProcessInput() {
     queuedPresses_.clear();
     for (auto& ref : presses) {
         Selectable* s = ref.Get();
-        if (!s || !s->Visible() || !s->interactable || PressGuarded(*s)) continue;
+        if (!s || !s->Visible() || !s->interactable || PressGuarded(*s) || CoveredBy(*s)) continue;
         selected_ = &s->GetObject();
         s->Press();
     }
     if (input_.PointerDown()) {
         Selectable* hit = HitTest(ScreenToCanvas(input_.PointerPosition()));
-        pressed_ = hit && !PressGuarded(*hit) ? hit : nullptr;
+        pressed_ = hit && !PressGuarded(*hit) && !CoveredBy(*hit) ? hit : nullptr;
     }
     if (input_.PointerUp()) {
         Selectable* s = pressed_.Get();
@@ -348,6 +348,29 @@ std::vector<Object*> World::DrawOrderAt(Vec2 point) const {
     std::vector<Object*> order;
     for (Object* root : Roots()) DrawOrder(*root, point, order);
     return order;
+}
+
+namespace {
+// Visible objects in drawing order, each after its parent and before its later siblings.
+void DrawOrder(Object& object, std::vector<Object*>& out) {
+    if (!object.ActiveSelf()) return;
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawOrder(*object.Child(i), out);
+}
+}  // namespace
+
+Object* World::CoveredBy(const Selectable& control) const {
+    std::vector<Object*> order;
+    for (Object* root : Roots()) DrawOrder(*root, order);
+    // A modal's own controls come after it in this order, so only what is drawn before the
+    // topmost one lies under it.
+    bool seen = false;
+    Object* modal = nullptr;
+    for (Object* o : order) {
+        seen = seen || o == &control.GetObject();
+        if (seen && o->GetComponent<Modal>()) modal = o;
+    }
+    return modal;
 }
 
 Selectable* World::HitTest(Vec2 point) const {

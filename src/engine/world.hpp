@@ -116,6 +116,8 @@ public:
     }
     // For a control that stays on screen but now means something new (next on a new page).
     void MarkAppeared(Selectable& control) { control.appearedAt_ = realTime_; }
+    // The topmost visible Modal drawn above the control, which then takes no press; or nullptr.
+    Object* CoveredBy(const Selectable& control) const;
     // Topmost visible interactable control under a reference-canvas point, or nullptr.
     Selectable* HitTest(Vec2 canvasPoint) const;
     // The visible objects that could be under a reference-canvas point, in drawing order

@@ -96,6 +96,7 @@ engine::Prefab NoInternetBoxPrefab() {
     return {
         "noInternetBox", [](engine::Object& root) {
             auto* box = root.AddComponent<NoInternetBox>();
+            root.AddComponent<engine::Modal>();  // until the connection is back, only Retry takes a press
             engine::Object* card = ModalCard(root, 700);
             ui::MakeLabel(card, "title", "No internet connection",
                           RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);

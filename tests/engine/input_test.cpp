@@ -251,6 +251,39 @@ TEST_F(PressGuard, AControlMarkedAsNewStartsItsGuardAgain) {
     EXPECT_THAT(pressed, ElementsAre("Next"));
 }
 
+// A modal box over a screen takes every press, tapped or pressed by name, while it shows: the
+// controls under it take none, its own and what is drawn above it still do.
+TEST_F(Taps, AModalBoxTakesEveryPressWhileItShows) {
+    Button* under = AddButton("Under", kCentre);
+    Button* corner = AddButton("Corner", {150, 100});  // outside the box's own card
+    Object* box = world.CreateObject("box", canvas);
+    box->layout = RectTransform::Stretch();
+    box->AddComponent<engine::Modal>();
+    Button* retry = AddButton("Retry", kCentre + Vec2{0, 300}, box);
+    Object* over = world.CreateObject("over");  // another root, drawn after the canvas
+    over->layout = RectTransform::Stretch();
+    Button* above = AddButton("Above", {900, 1800}, over);
+    world.Advance(World::kPressGuard);
+
+    Tap(kCentre);
+    Tap({150, 100});
+    for (Button* b : {under, corner, retry, above}) {
+        EXPECT_EQ(world.CoveredBy(*b) != nullptr, b == under || b == corner) << b->GetObject().Name();
+        world.QueuePress(b);
+        world.StepFrame(kFrame);
+    }
+    Tap(kCentre + Vec2{0, 300});
+    Tap({900, 1800});
+    EXPECT_THAT(pressed, ElementsAre("Retry", "Above", "Retry", "Above"));
+
+    pressed.clear();
+    box->SetActive(false);
+    Tap({150, 100});
+    world.QueuePress(under);
+    world.StepFrame(kFrame);
+    EXPECT_THAT(pressed, ElementsAre("Corner", "Under"));
+}
+
 TEST_F(Taps, ToggleFlipsOnTapAndNotifiesOnlyOnChange) {
     Object* object = world.CreateObject("Music", canvas);
     object->layout = RectTransform::Box({0, 0}, kCentre, {200, 100});
