@@ -235,6 +235,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"touch", "down ID X Y", &ScriptRunner::TouchDown},
         {"touch", "move ID X Y", &ScriptRunner::TouchMove},
         {"touch", "up ID", &ScriptRunner::TouchUp},
+        {"mouse", "down X Y", &ScriptRunner::MouseDown},
+        {"mouse", "move X Y", &ScriptRunner::MouseMove},
+        {"mouse", "up", &ScriptRunner::MouseUp},
+        {"mouse", "wheel NOTCHES", &ScriptRunner::MouseWheel},
         {"pinch", "AT FROM TO FRAMES", &ScriptRunner::Pinch},
         {"drag", "AT DX DY FRAMES", &ScriptRunner::Drag},
         {"double-tap", "AT", &ScriptRunner::DoubleTap},
@@ -562,6 +566,51 @@ std::optional<std::string> ScriptRunner::TouchUp(const Args& a) {
     auto finger = fingers_.find(static_cast<int>(*id));
     if (finger == fingers_.end()) return "finger " + a[1] + " is not down";
     Finger(Frontend::FingerAction::Up, finger->first, finger->second);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseDown(const Args& a) {
+    auto x = ParseNumber(a[1]), y = ParseNumber(a[2]);
+    if (!x || !y) return "mouse down needs two coordinates";
+    if (mouseHeld_) return "the mouse button is already down";
+    engine::World& world = game_.World();
+    const engine::Vec2 canvas{float(*x), float(*y)};
+    if (engine::Selectable* hit = world.HitTest(canvas))
+        if (auto guarded = GuardFailure(world, *hit, hit->GetObject().Name() + " under the mouse"))
+            return guarded;
+    engine::Vec2 screen = world.CanvasToScreen({canvas, canvas}).min;
+    // Clicks in a row count as a desktop counts them: close in time and place to the last press.
+    engine::Vec2 d = screen - lastClickAt_;
+    bool again = world.RealTime() - lastClick_ <= engine::TouchTracker::kDoubleTapSeconds &&
+                 std::hypot(d.x, d.y) <= engine::TouchTracker::kDoubleTapPixels;
+    clicks_ = again ? clicks_ + 1 : 1;
+    lastClick_ = world.RealTime();
+    lastClickAt_ = mouseAt_ = screen;
+    mouseHeld_ = true;
+    frontend_.Mouse(Frontend::MouseAction::Down, screen, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseMove(const Args& a) {
+    auto x = ParseNumber(a[1]), y = ParseNumber(a[2]);
+    if (!x || !y) return "mouse move needs two coordinates";
+    const engine::Vec2 canvas{float(*x), float(*y)};
+    mouseAt_ = game_.World().CanvasToScreen({canvas, canvas}).min;
+    frontend_.Mouse(Frontend::MouseAction::Move, mouseAt_, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseUp(const Args&) {
+    if (!mouseHeld_) return "the mouse button is not down";
+    mouseHeld_ = false;
+    frontend_.Mouse(Frontend::MouseAction::Up, mouseAt_, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseWheel(const Args& a) {
+    auto notches = ParseNumber(a[1]);
+    if (!notches) return "mouse wheel needs a number of notches (up positive)";
+    frontend_.Wheel(static_cast<float>(*notches));
     return std::nullopt;
 }
 

@@ -13,8 +13,8 @@
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/draw_layers.hpp"
+#include "zoom/mouse_zoom.hpp"
 #include "zoom/pinch_and_zoom_new.hpp"
-#include "zoom/ui_zoom_image.hpp"
 
 namespace corvain::scenes {
 
@@ -53,7 +53,7 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         image->blocksTaps = false;
         // Components of a scene are created once the whole scene is built, so the camera is set in time.
         shown->AddComponent<PinchAndZoomNew>()->camera = camera;
-        shown->AddComponent<UIZoomImage>();
+        shown->AddComponent<MouseZoom>();
     } else {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
                       Theme::kTitle, Theme::kLight);
