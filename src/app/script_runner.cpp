@@ -60,10 +60,12 @@ const engine::Label* LabelOf(const engine::Object& object) {
 std::optional<std::string> GuardFailure(const engine::World& world, const engine::Selectable& control,
                                         const std::string& what) {
     if (!world.PressGuarded(control)) return std::nullopt;
-    char shown[32];
+    char shown[32], guard[32];
     std::snprintf(shown, sizeof shown, "%.3f", world.ShownFor(control));
-    return what + " appeared less than 0.15 s ago (" + shown + " s), so the press would be ignored; " +
-           "wait 0.15 before pressing a control that has just appeared";
+    std::snprintf(guard, sizeof guard, "%g", world.GuardOf(control));
+    return what + " appeared less than " + guard + " s ago (" + shown + " s), so the press would be ignored; " +
+           "wait " + guard + " before pressing a control that has just appeared" +
+           (world.GuardOf(control) > engine::World::kPressGuard ? " where the last press was" : "");
 }
 
 engine::Selectable* PressableOf(engine::Object& object) {

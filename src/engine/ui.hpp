@@ -61,6 +61,7 @@ public:
 private:
     friend class World;
     double appearedAt_ = -1e9;
+    double guard_ = 0;
 };
 
 class Button : public Selectable {

@@ -184,7 +184,10 @@ void World::Created(Component& c) {
 
 void World::Show(Component& c) {
     c.shown_ = true;
-    if (auto* control = dynamic_cast<Selectable*>(&c)) MarkAppeared(*control);
+    if (auto* control = dynamic_cast<Selectable*>(&c)) {
+        MarkAppeared(*control);
+        if (control->GetObject().WorldRect().Contains(lastPressAt_)) control->guard_ = kRepeatGuard;
+    }
     c.OnShow();
 }
 
@@ -318,11 +321,13 @@ void World::ProcessInput() {
     for (auto& ref : presses) {
         Selectable* s = ref.Get();
         if (!s || !s->Visible() || !s->interactable || PressGuarded(*s) || CoveredBy(*s)) continue;
+        lastPressAt_ = s->GetObject().WorldRect().Center();
         selected_ = &s->GetObject();
         s->Press();
     }
     if (input_.PointerDown()) {
-        Selectable* hit = HitTest(ScreenToCanvas(input_.PointerPosition()));
+        lastPressAt_ = ScreenToCanvas(input_.PointerPosition());
+        Selectable* hit = HitTest(lastPressAt_);
         pressed_ = hit && !PressGuarded(*hit) && !CoveredBy(*hit) ? hit : nullptr;
     }
     if (input_.PointerUp()) {
