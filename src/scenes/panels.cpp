@@ -109,6 +109,26 @@ engine::Prefab NoInternetBoxPrefab() {
         }};
 }
 
+engine::Prefab LinkNoticePrefab() {
+    return {"linkNotice", [](engine::Object& root) {
+                // A card under the header; it goes by itself, so it keeps no tap from what is below.
+                root.layout = RectTransform::Box({0.5f, 1}, {0, -300}, {960, 160});
+                // Dark with an amber edge, so it stands apart from the paper cards it may lie over.
+                auto* card = root.AddComponent<engine::Image>();
+                card->color = Theme::kInk;
+                card->cornerRadius = Theme::kRadius;
+                card->blocksTaps = false;
+                RectTransform edge = RectTransform::Stretch(18, 28, 0, 28);
+                edge.anchorMax.x = 0;
+                edge.offsetMax.x = 30;
+                ui::MakePanel(&root, "edge", edge, Theme::kAccent, 8)->GetComponent<engine::Image>()->blocksTaps =
+                    false;
+                ui::Localized(ui::MakeLabel(&root, "message", "", RectTransform::Stretch(56, 20, 40, 20),
+                                            Theme::kSmall, Theme::kLight),
+                              "txtLinkNotOpened");
+            }};
+}
+
 engine::Prefab RatePanelPrefab() {
     return {"ratePanel", [](engine::Object& root) {
                 auto* rate = root.AddComponent<RateController>();
