@@ -13,7 +13,7 @@
 #include "app/window_frontend.hpp"
 #include "engine/sdl/backend.hpp"
 #include "scenes/ui_kit.hpp"
-#include "support/game_fixture.hpp"
+#include "sdl/window_game.hpp"
 
 namespace corvain {
 namespace {
@@ -38,21 +38,7 @@ std::vector<std::pair<int, std::string>> LongestTitles(std::size_t count) {
     return titles;
 }
 
-class CaseTitleInWindow : public testing::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::string error;
-        frontend = WindowFrontend::Open(*game, Options{}, error);
-        ASSERT_TRUE(frontend) << error;
-        game->Start();
-    }
-    void TearDown() override {
-        frontend.reset();
-        GameFixture::TearDown();
-    }
-    std::unique_ptr<WindowFrontend> frontend;
-};
+using CaseTitleInWindow = testing::WindowGame;
 
 // A long title wraps or shrinks before it reaches the number badge: between the badge's right
 // edge and 40 canvas units on, over the title's whole height, only the page's frame shows.
