@@ -387,6 +387,7 @@ std::optional<std::string> ScriptRunner::Tap(const Args& a) {
         if (auto guarded = GuardFailure(world, *hit, hit->GetObject().Name() + " under the tap"))
             return guarded;
     engine::Rect r = world.CanvasToScreen({{float(*x), float(*y)}, {float(*x), float(*y)}});
+    world.GetInput().SetPointerSource(false, 1);  // a finger's tap, whatever the mouse did before
     world.GetInput().SetPointer(r.min, true);
     Frames(1);
     world.GetInput().SetPointer(r.min, false);
