@@ -104,6 +104,10 @@ public:
     void Finger(FingerAction action, int id, engine::Vec2 screen) override {
         window_.Finger(action, id, screen);
     }
+    void Mouse(MouseAction action, engine::Vec2 screen, int clicks) override {
+        window_.Mouse(action, screen, clicks);
+    }
+    void Wheel(float notches) override { window_.Wheel(notches); }
 
     std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
     std::size_t maxTextTextures = 0, maxTextBytes = 0;

@@ -11,6 +11,7 @@ void HeadlessFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) 
             fingers_.Begin(id, screen, fingers_.TapCount(screen, world.RealTime()));
             if (!primary_) {
                 primary_ = id;
+                input.SetPointerSource(false, fingers_.TapCountOf(id));
                 input.SetPointer(screen, true);
             }
             return;
@@ -28,6 +29,28 @@ void HeadlessFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) 
             }
             return;
     }
+}
+
+void HeadlessFrontend::Mouse(MouseAction action, engine::Vec2 screen, int clicks) {
+    engine::Input& input = game_.World().GetInput();
+    if (primary_) return;  // a finger has the pointer, as a touch screen gives it
+    switch (action) {
+        case MouseAction::Down:
+            input.SetPointerSource(true, clicks);
+            input.SetPointer(screen, true);
+            return;
+        case MouseAction::Move:
+            input.SetPointerSource(true, input.PointerClicks());
+            input.SetPointer(screen, input.PointerHeld());
+            return;
+        case MouseAction::Up:
+            input.SetPointer(screen, false);
+            return;
+    }
+}
+
+void HeadlessFrontend::Wheel(float notches) {
+    game_.World().GetInput().AddWheel(notches * engine::Input::kWheelPerNotch);
 }
 
 }  // namespace corvain

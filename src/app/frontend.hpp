@@ -19,6 +19,12 @@ public:
     // the next frame as the back-end's own touch input; the first finger down is the pointer.
     enum class FingerAction { Down, Move, Up };
     virtual void Finger(FingerAction action, int id, engine::Vec2 screen) = 0;
+    // The mouse, seen by the next frame as the back-end's own: its button goes down (with the
+    // clicks in a row it makes, 2 for a double click) or up, or it moves, at a screen pixel; its
+    // wheel turns by notches, up positive.
+    enum class MouseAction { Down, Move, Up };
+    virtual void Mouse(MouseAction action, engine::Vec2 screen, int clicks) = 0;
+    virtual void Wheel(float notches) = 0;
     virtual bool Screenshot(const std::string& path, std::string& error) {
         (void)path;
         error = "screenshot needs the window back-end (run without --headless)";
@@ -46,6 +52,8 @@ public:
         while (!game_.World().QuitRequested()) Frame();
     }
     void Finger(FingerAction action, int id, engine::Vec2 screen) override;
+    void Mouse(MouseAction action, engine::Vec2 screen, int clicks) override;
+    void Wheel(float notches) override;
 
 private:
     Game& game_;

@@ -164,6 +164,50 @@ std::string Usage(const std::string& readme) {
     return text;
 }
 
+namespace {
+// Text as roff prints it: a backslash and a minus written out, and no line taken for a request.
+std::string Roff(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out.front() == '.' || out.front() == '\'')) out = "\\&" + out;
+    return out;
+}
+}  // namespace
+
+std::string ManPage(const std::string& version, const std::string& date, const std::string& readme) {
+    const std::string where = readme.empty() ? std::string("the README") : readme;
+    std::string page = ".TH CORVAIN 6 \"" + date + "\" \"corvain " + Roff(version) + "\" \"Games\"\n";
+    page += ".SH NAME\ncorvain \\- a detective riddle game of short illustrated cases\n";
+    page += ".SH SYNOPSIS\n.B corvain\n[\\fIoptions\\fR]\n";
+    page +=
+        ".SH DESCRIPTION\nEach case is a short story told over a few illustrated pages and closed by one "
+        "multiple\\-choice question. A right answer solves the case and opens the next one; a wrong one lets "
+        "you read it again for free, or show the answer for one Detective point.\n.PP\nThe game plays in a "
+        "window; with \\fB\\-\\-headless\\fR it runs without one, for scripts.\n";
+    page += ".SH OPTIONS\n";
+    for (const OptionRow& row : Table()) {
+        page += ".TP\n\\fB" + Roff(row.name) + "\\fR";
+        if (std::string(row.name) == "--help") page += ", \\fB\\-h\\fR";
+        if (*row.value) page += " \\fI" + Roff(row.value) + "\\fR";
+        page += "\n" + Roff(row.help) + "\n";
+    }
+    page +=
+        ".SH FILES\n.TP\n\\fI$XDG_DATA_HOME/corvain/\\fR, else \\fI~/.local/share/corvain/\\fR\nThe data "
+        "folder: progress and settings (\\fIprefs.sqlite3\\fR), the log (\\fIcorvain.log\\fR) and the "
+        "notification files.\n";
+    page += ".SH SEE ALSO\nThe commands of a script for \\fB\\-\\-script\\fR are the table under \"Script "
+            "language\" in\n.IR " + Roff(where) + " .\n";
+    return page;
+}
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/corvain";
     if (const char* home = std::getenv("HOME"); home && *home)

@@ -38,6 +38,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 // The --help text: every option with its line, and where the script language is described
 // (`readme`: the README's path; empty: not known).
 std::string Usage(const std::string& readme);
+// The manual page (roff, section 6) from the same table as the help text: `version` and `date`
+// (YYYY-MM-DD) for its header, `readme` as in Usage.
+std::string ManPage(const std::string& version, const std::string& date, const std::string& readme);
 // Every option's name, in the order of the help text (the README's table is checked against it).
 std::vector<std::string> OptionNames();
 // $XDG_DATA_HOME/corvain, else ~/.local/share/corvain.

@@ -60,10 +60,12 @@ const engine::Label* LabelOf(const engine::Object& object) {
 std::optional<std::string> GuardFailure(const engine::World& world, const engine::Selectable& control,
                                         const std::string& what) {
     if (!world.PressGuarded(control)) return std::nullopt;
-    char shown[32];
+    char shown[32], guard[32];
     std::snprintf(shown, sizeof shown, "%.3f", world.ShownFor(control));
-    return what + " appeared less than 0.15 s ago (" + shown + " s), so the press would be ignored; " +
-           "wait 0.15 before pressing a control that has just appeared";
+    std::snprintf(guard, sizeof guard, "%g", world.GuardOf(control));
+    return what + " appeared less than " + guard + " s ago (" + shown + " s), so the press would be ignored; " +
+           "wait " + guard + " before pressing a control that has just appeared" +
+           (world.GuardOf(control) > engine::World::kPressGuard ? " where the last press was" : "");
 }
 
 engine::Selectable* PressableOf(engine::Object& object) {
@@ -235,6 +237,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"touch", "down ID X Y", &ScriptRunner::TouchDown},
         {"touch", "move ID X Y", &ScriptRunner::TouchMove},
         {"touch", "up ID", &ScriptRunner::TouchUp},
+        {"mouse", "down X Y", &ScriptRunner::MouseDown},
+        {"mouse", "move X Y", &ScriptRunner::MouseMove},
+        {"mouse", "up", &ScriptRunner::MouseUp},
+        {"mouse", "wheel NOTCHES", &ScriptRunner::MouseWheel},
         {"pinch", "AT FROM TO FRAMES", &ScriptRunner::Pinch},
         {"drag", "AT DX DY FRAMES", &ScriptRunner::Drag},
         {"double-tap", "AT", &ScriptRunner::DoubleTap},
@@ -365,6 +371,9 @@ std::optional<std::string> ScriptRunner::Press(const Args& a) {
     engine::Selectable* control = PressableOf(*object);
     if (!control) return "no interactable button at or below " + Shown(a[0]);
     if (auto guarded = GuardFailure(world, *control, control->GetObject().Name())) return guarded;
+    if (engine::Object* modal = world.CoveredBy(*control))
+        return control->GetObject().Name() + " lies under " + modal->Name() +
+               ", which takes every press while it shows";
     world.QueuePress(control);
     Frames(1);
     return std::nullopt;
@@ -378,6 +387,7 @@ std::optional<std::string> ScriptRunner::Tap(const Args& a) {
         if (auto guarded = GuardFailure(world, *hit, hit->GetObject().Name() + " under the tap"))
             return guarded;
     engine::Rect r = world.CanvasToScreen({{float(*x), float(*y)}, {float(*x), float(*y)}});
+    world.GetInput().SetPointerSource(false, 1);  // a finger's tap, whatever the mouse did before
     world.GetInput().SetPointer(r.min, true);
     Frames(1);
     world.GetInput().SetPointer(r.min, false);
@@ -559,6 +569,51 @@ std::optional<std::string> ScriptRunner::TouchUp(const Args& a) {
     auto finger = fingers_.find(static_cast<int>(*id));
     if (finger == fingers_.end()) return "finger " + a[1] + " is not down";
     Finger(Frontend::FingerAction::Up, finger->first, finger->second);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseDown(const Args& a) {
+    auto x = ParseNumber(a[1]), y = ParseNumber(a[2]);
+    if (!x || !y) return "mouse down needs two coordinates";
+    if (mouseHeld_) return "the mouse button is already down";
+    engine::World& world = game_.World();
+    const engine::Vec2 canvas{float(*x), float(*y)};
+    if (engine::Selectable* hit = world.HitTest(canvas))
+        if (auto guarded = GuardFailure(world, *hit, hit->GetObject().Name() + " under the mouse"))
+            return guarded;
+    engine::Vec2 screen = world.CanvasToScreen({canvas, canvas}).min;
+    // Clicks in a row count as a desktop counts them: close in time and place to the last press.
+    engine::Vec2 d = screen - lastClickAt_;
+    bool again = world.RealTime() - lastClick_ <= engine::TouchTracker::kDoubleTapSeconds &&
+                 std::hypot(d.x, d.y) <= engine::TouchTracker::kDoubleTapPixels;
+    clicks_ = again ? clicks_ + 1 : 1;
+    lastClick_ = world.RealTime();
+    lastClickAt_ = mouseAt_ = screen;
+    mouseHeld_ = true;
+    frontend_.Mouse(Frontend::MouseAction::Down, screen, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseMove(const Args& a) {
+    auto x = ParseNumber(a[1]), y = ParseNumber(a[2]);
+    if (!x || !y) return "mouse move needs two coordinates";
+    const engine::Vec2 canvas{float(*x), float(*y)};
+    mouseAt_ = game_.World().CanvasToScreen({canvas, canvas}).min;
+    frontend_.Mouse(Frontend::MouseAction::Move, mouseAt_, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseUp(const Args&) {
+    if (!mouseHeld_) return "the mouse button is not down";
+    mouseHeld_ = false;
+    frontend_.Mouse(Frontend::MouseAction::Up, mouseAt_, clicks_);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::MouseWheel(const Args& a) {
+    auto notches = ParseNumber(a[1]);
+    if (!notches) return "mouse wheel needs a number of notches (up positive)";
+    frontend_.Wheel(static_cast<float>(*notches));
     return std::nullopt;
 }
 

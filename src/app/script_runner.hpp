@@ -101,6 +101,10 @@ private:
     std::optional<std::string> TouchDown(const Args& a);
     std::optional<std::string> TouchMove(const Args& a);
     std::optional<std::string> TouchUp(const Args& a);
+    std::optional<std::string> MouseDown(const Args& a);
+    std::optional<std::string> MouseMove(const Args& a);
+    std::optional<std::string> MouseUp(const Args& a);
+    std::optional<std::string> MouseWheel(const Args& a);
     std::optional<std::string> Pinch(const Args& a);
     std::optional<std::string> Drag(const Args& a);
     std::optional<std::string> DoubleTap(const Args& a);
@@ -125,6 +129,12 @@ private:
     std::size_t openedCursor_ = 0;
     bool quit_ = false;
     std::map<int, engine::Vec2> fingers_;  // the script's fingers that are down, canvas units
+    // The script's mouse: where it is (screen pixels), whether its button is down, and its
+    // last press, for counting clicks in a row.
+    engine::Vec2 mouseAt_, lastClickAt_;
+    bool mouseHeld_ = false;
+    double lastClick_ = -1e9;
+    int clicks_ = 0;
 };
 
 }  // namespace corvain

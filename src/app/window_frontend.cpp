@@ -1,6 +1,7 @@
 #include "app/window_frontend.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/fixed_step.hpp"
 #include "engine/sdl/backend.hpp"
@@ -102,6 +103,38 @@ void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
     event.tfinger.x = screen.x / size.x;
     event.tfinger.y = screen.y / size.y;
     event.tfinger.pressure = action == FingerAction::Up ? 0.0f : 1.0f;
+    SDL_PushEvent(&event);
+}
+
+void WindowFrontend::Mouse(MouseAction action, engine::Vec2 screen, int clicks) {
+    // Mouse events come in window coordinates, which a HiDPI screen doubles into pixels.
+    engine::Vec2 scale = impl_->backend->GetWindow().PixelsPerPoint();
+    int x = static_cast<int>(std::lround(screen.x / scale.x)), y = static_cast<int>(std::lround(screen.y / scale.y));
+    SDL_Event event{};
+    event.button.windowID = impl_->backend->GetWindow().Id();  // the same field in a motion event
+    if (action == MouseAction::Move) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
+    } else {
+        held_ = action == MouseAction::Down;
+        event.type = held_ ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = held_ ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = static_cast<Uint8>(std::clamp(clicks, 1, 255));
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void WindowFrontend::Wheel(float notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = notches;
+    event.wheel.y = static_cast<Sint32>(std::lround(notches));
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     SDL_PushEvent(&event);
 }
 

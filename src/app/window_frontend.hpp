@@ -26,6 +26,9 @@ public:
     bool PixelAt(engine::Vec2 canvasPoint, engine::Color& colour, std::string& error) override;
     // As SDL finger events, read by the next frame like those of a real touch screen.
     void Finger(FingerAction action, int id, engine::Vec2 screen) override;
+    // As SDL mouse events of the window.
+    void Mouse(MouseAction action, engine::Vec2 screen, int clicks) override;
+    void Wheel(float notches) override;
     // Presents at the display rate until the window closes or the game quits. Each present
     // runs the whole 1/60 s frames of real time that have passed (see engine::FixedStep),
     // then draws once.
@@ -40,6 +43,7 @@ private:
     struct Impl;
     explicit WindowFrontend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
+    bool held_ = false;  // the mouse button, as the events pushed so far leave it
 };
 
 }  // namespace corvain

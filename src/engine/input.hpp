@@ -28,6 +28,10 @@ public:
     bool PointerUp() const { return pointerUp_; }
     bool PointerHeld() const { return pointerHeld_; }
     Vec2 PointerPosition() const { return pointerPosition_; }
+    // Whether the pointer is a mouse rather than a finger, and how many clicks in a row its last
+    // press made (2: a double click).
+    bool PointerIsMouse() const { return pointerIsMouse_; }
+    int PointerClicks() const { return pointerClicks_; }
 
     // "Mouse ScrollWheel" is the only axis; others read 0.
     float GetAxis(std::string_view name) const;
@@ -47,6 +51,10 @@ public:
     // Back-end side.
     void EndFrame();  // clears the per-frame edges and ended touches, after each frame
     void SetPointer(Vec2 position, bool held);
+    void SetPointerSource(bool mouse, int clicks) {
+        pointerIsMouse_ = mouse;
+        pointerClicks_ = clicks;
+    }
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void AddWheel(float amount) { wheel_ += amount; }
     void PressBackKey() { backKeyDown_ = true; }
@@ -55,6 +63,8 @@ private:
     std::vector<Touch> touches_;
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vec2 pointerPosition_;
+    bool pointerIsMouse_ = false;
+    int pointerClicks_ = 1;
     float wheel_ = 0;
     bool backKeyDown_ = false;
     bool touchSupported_ = false;

@@ -14,6 +14,10 @@ class Object;
 // Marks the root of a screen's controls: the 1080 x 1920 reference canvas.
 class Canvas : public Component {};
 
+// Marks a box that takes every press while it shows: a control drawn under the topmost visible
+// one takes none, whether tapped or pressed by name; what is drawn above it still does.
+class Modal : public Component {};
+
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // A text label. With bestFit the drawn size is the largest from minSize up to maxSize that fits.
@@ -57,6 +61,7 @@ public:
 private:
     friend class World;
     double appearedAt_ = -1e9;
+    double guard_ = 0;
 };
 
 class Button : public Selectable {

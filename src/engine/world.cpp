@@ -184,7 +184,10 @@ void World::Created(Component& c) {
 
 void World::Show(Component& c) {
     c.shown_ = true;
-    if (auto* control = dynamic_cast<Selectable*>(&c)) MarkAppeared(*control);
+    if (auto* control = dynamic_cast<Selectable*>(&c)) {
+        MarkAppeared(*control);
+        if (control->GetObject().WorldRect().Contains(lastPressAt_)) control->guard_ = kRepeatGuard;
+    }
     c.OnShow();
 }
 
@@ -318,13 +321,15 @@ void World::ProcessInput() {
     queuedPresses_.clear();
     for (auto& ref : presses) {
         Selectable* s = ref.Get();
-        if (!s || !s->Visible() || !s->interactable || PressGuarded(*s)) continue;
+        if (!s || !s->Visible() || !s->interactable || PressGuarded(*s) || CoveredBy(*s)) continue;
+        lastPressAt_ = s->GetObject().WorldRect().Center();
         selected_ = &s->GetObject();
         s->Press();
     }
     if (input_.PointerDown()) {
-        Selectable* hit = HitTest(ScreenToCanvas(input_.PointerPosition()));
-        pressed_ = hit && !PressGuarded(*hit) ? hit : nullptr;
+        lastPressAt_ = ScreenToCanvas(input_.PointerPosition());
+        Selectable* hit = HitTest(lastPressAt_);
+        pressed_ = hit && !PressGuarded(*hit) && !CoveredBy(*hit) ? hit : nullptr;
     }
     if (input_.PointerUp()) {
         Selectable* s = pressed_.Get();
@@ -351,6 +356,29 @@ std::vector<Object*> World::DrawOrderAt(Vec2 point) const {
     return order;
 }
 
+namespace {
+// Visible objects in drawing order, each after its parent and before its later siblings.
+void DrawOrder(Object& object, std::vector<Object*>& out) {
+    if (!object.ActiveSelf()) return;
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawOrder(*object.Child(i), out);
+}
+}  // namespace
+
+Object* World::CoveredBy(const Selectable& control) const {
+    std::vector<Object*> order;
+    for (Object* root : Roots()) DrawOrder(*root, order);
+    // A modal's own controls come after it in this order, so only what is drawn before the
+    // topmost one lies under it.
+    bool seen = false;
+    Object* modal = nullptr;
+    for (Object* o : order) {
+        seen = seen || o == &control.GetObject();
+        if (seen && o->GetComponent<Modal>()) modal = o;
+    }
+    return modal;
+}
+
 Selectable* World::HitTest(Vec2 point) const {
     std::vector<Object*> order = DrawOrderAt(point);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -367,18 +395,25 @@ Selectable* World::HitTest(Vec2 point) const {
 }
 
 float World::CanvasScale() const {
-    return std::min(screenSize_.x / kCanvasWidth, screenSize_.y / kCanvasHeight);
+    return std::min(screenSize_.x / kCanvasWidth, AboveBand() / kCanvasHeight);
+}
+
+float World::AboveBand() const { return std::max(0.0f, screenSize_.y - std::max(0.0f, bottomBand_)); }
+
+Vec2 World::CanvasOrigin() const {
+    float s = CanvasScale();
+    return {(screenSize_.x - kCanvasWidth * s) / 2, (AboveBand() - kCanvasHeight * s) / 2};
 }
 
 Vec2 World::ScreenToCanvas(Vec2 screen) const {
     float s = CanvasScale();
-    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    Vec2 origin = CanvasOrigin();
     return {(screen.x - origin.x) / s, kCanvasHeight - (screen.y - origin.y) / s};
 }
 
 Rect World::CanvasToScreen(const Rect& canvas) const {
     float s = CanvasScale();
-    Vec2 origin{(screenSize_.x - kCanvasWidth * s) / 2, (screenSize_.y - kCanvasHeight * s) / 2};
+    Vec2 origin = CanvasOrigin();
     return {{origin.x + canvas.min.x * s, origin.y + (kCanvasHeight - canvas.max.y) * s},
             {origin.x + canvas.max.x * s, origin.y + (kCanvasHeight - canvas.min.y) * s}};
 }

@@ -112,13 +112,24 @@ public:
     // A control ignores presses that begin less than this many seconds (real time) after it
     // appeared, so a double click or a tap meant for what was there before does not land on it.
     static constexpr double kPressGuard = 0.15;
+    // A control that appears where the player's last press went down waits longer, so the next
+    // of a run of taps (a double tap, a tapped-through page) does not land on what the last one
+    // brought up there.
+    static constexpr double kRepeatGuard = 0.4;
     // Seconds since the control appeared (became visible, or was marked as new).
     double ShownFor(const Selectable& control) const { return realTime_ - control.appearedAt_; }
+    // How long the control ignores presses for since it appeared: kPressGuard or kRepeatGuard.
+    double GuardOf(const Selectable& control) const { return control.guard_; }
     bool PressGuarded(const Selectable& control) const {
-        return ShownFor(control) + kTimeEpsilon < kPressGuard;
+        return ShownFor(control) + kTimeEpsilon < control.guard_;
     }
     // For a control that stays on screen but now means something new (next on a new page).
-    void MarkAppeared(Selectable& control) { control.appearedAt_ = realTime_; }
+    void MarkAppeared(Selectable& control) {
+        control.appearedAt_ = realTime_;
+        control.guard_ = kPressGuard;
+    }
+    // The topmost visible Modal drawn above the control, which then takes no press; or nullptr.
+    Object* CoveredBy(const Selectable& control) const;
     // Topmost visible interactable control under a reference-canvas point, or nullptr.
     Selectable* HitTest(Vec2 canvasPoint) const;
     // The visible objects that could be under a reference-canvas point, in drawing order
@@ -129,9 +140,14 @@ public:
     // A drag took the pointer over (a scroll view moved): its release presses nothing.
     void CancelPointerPress() { pressed_.Reset(); }
 
-    // Screen in pixels; the reference canvas is scaled to fit and centred.
+    // Screen in pixels; the reference canvas is scaled to fit and centred in the screen above
+    // the bottom band.
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // Pixels at the bottom of the screen kept for a strip docked there (a banner): the canvas
+    // shrinks to fit above it, so nothing of a screen lies under the strip.
+    float BottomBand() const { return bottomBand_; }
+    void SetBottomBand(float pixels) { bottomBand_ = pixels; }
     float CanvasScale() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
     Rect CanvasToScreen(const Rect& canvas) const;  // min is the top-left corner in pixels
@@ -169,6 +185,8 @@ private:
     void ResumeDue();
     bool Due(const Sequence::promise_type& p) const;
     void ProcessInput();
+    float AboveBand() const;   // screen pixels above the bottom band
+    Vec2 CanvasOrigin() const;  // the canvas's top-left corner on the screen
     void ApplySceneLoad();
     // Components of active objects, scene first, then kept, then overlay, in tree order.
     std::vector<Ref<Component>> VisibleComponents() const;
@@ -205,8 +223,11 @@ private:
     Input input_;
     Ref<Object> selected_;
     Ref<Selectable> pressed_;
+    // Where the player's last press went down, in canvas units (none yet: far outside).
+    Vec2 lastPressAt_{-1e9f, -1e9f};
     std::vector<Ref<Selectable>> queuedPresses_;
     Vec2 screenSize_{kCanvasWidth, kCanvasHeight};
+    float bottomBand_ = 0;
     std::unique_ptr<AudioDevice> audio_;
 };
 

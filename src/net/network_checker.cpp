@@ -4,6 +4,7 @@
 #include "engine/registration.hpp"
 #include "engine/world.hpp"
 #include "platform/services.hpp"
+#include "state/draw_layers.hpp"
 #include "state/game_state.hpp"
 
 namespace corvain {
@@ -23,6 +24,7 @@ bool NetworkChecker::CheckInternet() {
     if (!noInternetPopupInstantiated && noInternetPopup) {
         engine::Object* copy = world.Instantiate(noInternetPopup, world.Find("GameScreen"), false);
         copy->SetParent(world.FirstCanvas(), false);
+        copy->SetDrawLayer(state::DrawLayer::kOffline);
         noInternetPopupInstantiated = copy;
     }
     if (engine::Object* box = noInternetPopupInstantiated.Get()) box->SetActive(true);

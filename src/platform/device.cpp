@@ -17,29 +17,13 @@ extern char** environ;
 
 namespace platform {
 
-namespace {
-// Hands the address to the desktop as one argument of xdg-open, never through a shell, and
-// leaves it to run on its own.
-void OpenOnDesktop(const std::string& address) {
-    // A leading dash would be read as an option.
-    if (address.empty() || address.front() == '-') {
-        engine::Log::Error("open address: refused " + address);
-        return;
-    }
-    std::string program = "xdg-open";
-    std::vector<char*> argv = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        engine::Log::Error("open address: cannot start xdg-open");
-        return;
-    }
-    // Reap it in the background so no zombie is left behind.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-}
+// Outlives the device while a waiting thread still holds it.
+struct FailedOpens {
+    std::mutex mutex;
+    std::vector<std::string> addresses;
+};
 
+namespace {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -73,6 +57,45 @@ void LocalDevice::OpenAddress(const std::string& address) {
     opened.push_back(address);
     engine::Log::Info("open address " + address);
     if (openOnDesktop) OpenOnDesktop(address);
+}
+
+void LocalDevice::Failed(const std::string& address) {
+    if (!failed_) failed_ = std::make_shared<FailedOpens>();
+    std::lock_guard lock(failed_->mutex);
+    failed_->addresses.push_back(address);
+}
+
+std::vector<std::string> LocalDevice::TakeFailedOpens() {
+    if (!failed_) return {};
+    std::lock_guard lock(failed_->mutex);
+    return std::exchange(failed_->addresses, {});
+}
+
+// Hands the address to the desktop as one argument of the opener, never through a shell; a
+// thread waits for it, so no zombie is left behind and a failure is heard of.
+void LocalDevice::OpenOnDesktop(const std::string& address) {
+    // A leading dash would be read as an option.
+    if (address.empty() || address.front() == '-') {
+        engine::Log::Error("open address: refused " + address);
+        Failed(address);
+        return;
+    }
+    std::string program = opener;
+    std::vector<char*> argv = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        engine::Log::Error("open address: cannot start " + program);
+        Failed(address);
+        return;
+    }
+    if (!failed_) failed_ = std::make_shared<FailedOpens>();
+    std::thread([pid, address, failed = failed_] {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        // Only the exit is seen here: the log line waits for the game's thread.
+        std::lock_guard lock(failed->mutex);
+        failed->addresses.push_back(address);
+    }).detach();
 }
 
 NetworkReachability LocalDevice::Reachability() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     virtual std::string LanguageName() const = 0;
     virtual std::string PackageId() const = 0;
     virtual void OpenAddress(const std::string& address) = 0;
+    // The addresses that could not be opened since the last call, oldest first. Opening runs
+    // on its own, so a failure may come a moment after OpenAddress returned.
+    virtual std::vector<std::string> TakeFailedOpens() = 0;
     virtual NetworkReachability Reachability() const = 0;
     bool NetworkReachable() const { return Reachability() != NetworkReachability::NotReachable; }
     virtual DisplayMetrics Display() const = 0;
@@ -39,7 +43,8 @@ std::string ProcessLanguageName();
 
 // Our stand-in: the language from the process locale (the runner may override it). Addresses are
 // recorded and logged; with openOnDesktop (the window back-end) the desktop is also asked to open
-// them. Reachability is what the runner sets, or with followMachine the machine's own network
+// them through `opener`, and an address fails when it cannot be started or exits with an error
+// (xdg-open with no program for the address, say). Reachability is what the runner sets, or with followMachine the machine's own network
 // state (a non-loopback interface up with an address).
 class LocalDevice : public Device {
 public:
@@ -48,12 +53,14 @@ public:
     bool reachable = true;
     bool followMachine = false;
     bool openOnDesktop = false;
+    std::string opener = "xdg-open";
     DisplayMetrics display;
     std::vector<std::string> opened;
 
     std::string LanguageName() const override { return language; }
     std::string PackageId() const override { return packageId; }
     void OpenAddress(const std::string& address) override;
+    std::vector<std::string> TakeFailedOpens() override;
     NetworkReachability Reachability() const override;
     DisplayMetrics Display() const override { return display; }
     std::shared_ptr<HttpGet> Get(const std::string& url, double timeoutSeconds) override {
@@ -61,6 +68,13 @@ public:
     }
 
     static bool MachineHasNetwork();
+
+private:
+    void OpenOnDesktop(const std::string& address);
+    void Failed(const std::string& address);
+
+    // Filled by the threads that wait for the opener, emptied by the game's thread.
+    std::shared_ptr<struct FailedOpens> failed_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/device.hpp"
 
@@ -11,6 +12,7 @@ public:
     std::string LanguageName() const override { return "English"; }
     std::string PackageId() const override { return ""; }
     void OpenAddress(const std::string&) override {}
+    std::vector<std::string> TakeFailedOpens() override { return {}; }
     NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
     DisplayMetrics Display() const override { return {}; }
     std::shared_ptr<HttpGet> Get(const std::string&, double) override { return HttpGet::Failed(); }

@@ -242,10 +242,15 @@ private:
 
 class SimBanner final : public BannerView, public SimulatedAdNetwork::Ad {
 public:
-    // `canvasRect` is where the strip sits on the reference canvas.
-    SimBanner(SimulatedAdNetwork& n, std::string unit, engine::World& world, engine::Rect canvasRect,
-              float widthPx, float heightPx)
-        : Ad(n, std::move(unit)), world_(world), rect_(canvasRect), width_(widthPx), height_(heightPx) {}
+    // Where the strip sits, in screen pixels: at the bottom centre of the screen as it is at
+    // each frame, or at a fixed top-left corner.
+    struct Placement {
+        bool bottom = true;
+        engine::Vec2 corner;
+        float width = 0, height = 0;
+    };
+    SimBanner(SimulatedAdNetwork& n, std::string unit, engine::World& world, Placement placement)
+        : Ad(n, std::move(unit)), world_(world), placement_(placement) {}
     ~SimBanner() override { Destroy(); }
 
     void LoadAd(const AdRequest&) override { StartLoad(); }
@@ -259,12 +264,13 @@ public:
     }
     void Destroy() override {
         if (engine::Object* o = strip_.Get()) world_.DestroyNow(o);
+        if (strip_ || shown_) world_.SetBottomBand(0);
         strip_.Reset();
         shown_ = false;
         Detach();
     }
-    float GetWidthInPixels() const override { return width_; }
-    float GetHeightInPixels() const override { return height_; }
+    float GetWidthInPixels() const override { return placement_.width; }
+    float GetHeightInPixels() const override { return placement_.height; }
     void Loaded() override {
         Place();
         Raise(OnAdLoaded);
@@ -272,31 +278,42 @@ public:
     void Failed(const std::string& message) override {
         if (OnAdFailedToLoad) OnAdFailedToLoad(message);
     }
+    // The screen may have changed size since the last frame.
+    void Showing(double) override {
+        if (OnScreen()) Place();
+    }
     const void* Identity() const override { return static_cast<const BannerView*>(this); }
     bool OnScreen() const { return strip_ && strip_->ActiveSelf(); }
 
 private:
-    // The strip exists once a load succeeded; it is on screen between Show and Hide.
+    // The strip exists once a load succeeded; it is on screen between Show and Hide. While it is,
+    // the screen keeps the band from its top edge down for it, so the game's layout sits above.
     void Place() {
         if (!loaded_) return;
         if (!strip_) {
             engine::Object* o = world_.CreateObject("adBanner", world_.Overlay());
             o->layout.anchorMin = o->layout.anchorMax = {0, 0};
             o->layout.pivot = {0, 0};
-            o->layout.offsetMin = rect_.min;
-            o->layout.offsetMax = rect_.max;
-            auto* strip = o->AddComponent<engine::Image>();
-            strip->color = kAdBackdrop;
-            // The case screen's layout keeps no room for the strip: taps on it reach the movement bar.
-            strip->blocksTaps = false;
+            o->AddComponent<engine::Image>()->color = kAdBackdrop;  // a tap on it presses nothing below
             AddLabel(o, "Text", "Test Ad: banner", RectTransform::Stretch(), 36);
             strip_ = o;
         }
         strip_->SetActive(shown_);
+        if (!shown_) {
+            world_.SetBottomBand(0);
+            return;
+        }
+        engine::Vec2 screen = world_.ScreenSize();
+        const float w = placement_.width, h = placement_.height;
+        const float left = placement_.bottom ? (screen.x - w) * 0.5f : placement_.corner.x;
+        const float top = placement_.bottom ? screen.y - h : placement_.corner.y;
+        world_.SetBottomBand(std::clamp(screen.y - top, 0.0f, screen.y));
+        engine::Vec2 a = world_.ScreenToCanvas({left, top + h}), b = world_.ScreenToCanvas({left + w, top});
+        strip_->layout.offsetMin = {std::min(a.x, b.x), std::min(a.y, b.y)};
+        strip_->layout.offsetMax = {std::max(a.x, b.x), std::max(a.y, b.y)};
     }
     engine::World& world_;
-    engine::Rect rect_;
-    float width_, height_;
+    Placement placement_;
     bool shown_ = false;
     engine::Ref<engine::Object> strip_;
 };
@@ -393,27 +410,15 @@ AdSize SimulatedAdNetwork::PortraitAnchoredAdaptiveBannerAdSize(int widthDp) con
 std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string& unitId, AdSize size,
                                                                  AdPosition) {
     float d = Services::GetDevice().Display().dpi / 160.0f;
-    float w = size.width * d, h = size.height * d;
-    engine::Vec2 screen = world_.ScreenSize();
-    // Bottom centre of the render surface, in pixels from the top-left corner.
-    float left = (screen.x - w) * 0.5f, top = screen.y - h;
-    engine::Vec2 a = world_.ScreenToCanvas({left, top + h}), b = world_.ScreenToCanvas({left + w, top});
-    return std::make_unique<SimBanner>(
-        *this, unitId, world_,
-        engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}, w,
-        h);
+    return std::make_unique<SimBanner>(*this, unitId, world_,
+                                       SimBanner::Placement{true, {}, size.width * d, size.height * d});
 }
 
 std::unique_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string& unitId, AdSize size,
                                                                  int x, int y) {
     float d = Services::GetDevice().Display().dpi / 160.0f;
-    float w = size.width * d, h = size.height * d;
-    float left = x * d, top = y * d;
-    engine::Vec2 a = world_.ScreenToCanvas({left, top + h}), b = world_.ScreenToCanvas({left + w, top});
     return std::make_unique<SimBanner>(
-        *this, unitId, world_,
-        engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}, w,
-        h);
+        *this, unitId, world_, SimBanner::Placement{false, {x * d, y * d}, size.width * d, size.height * d});
 }
 
 engine::Object* SimulatedAdNetwork::MakeOverlay(const std::string& name, const std::string& title) {

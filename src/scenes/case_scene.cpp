@@ -14,8 +14,8 @@
 #include "scenes/scenes.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/draw_layers.hpp"
+#include "zoom/mouse_zoom.hpp"
 #include "zoom/pinch_and_zoom_new.hpp"
-#include "zoom/ui_zoom_image.hpp"
 
 namespace corvain::scenes {
 
@@ -23,6 +23,11 @@ using engine::RectTransform;
 using ui::Theme;
 
 namespace {
+
+// The case number's badge at the top left of every page, and the room a picture page's title
+// leaves it: the badge's reach from the left edge and a clear gap, on both sides.
+constexpr float kBadgeCentreX = 130, kBadgeWidth = 150, kTitleGap = 48;
+constexpr float kTitleWidth = engine::World::kCanvasWidth - 2 * (kBadgeCentreX + kBadgeWidth / 2 + kTitleGap);
 
 constexpr std::string_view kStoryTapHint = "Tap the story to show it all";
 constexpr std::string_view kWrongAnswerHint =
@@ -36,8 +41,10 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ->GetComponent<engine::Image>()
         ->blocksTaps = false;
     if (!picture.empty()) {
-        ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -285}, {640, 110}),
-                      Theme::kHeading, Theme::kLight);
+        // Centred, and as far from both sides as the number badge reaches in from the left, so a
+        // long title wraps or shrinks before it comes near the badge.
+        ui::MakeLabel(page, "caseTitle", content.title,
+                      RectTransform::Box({0.5f, 1}, {0, -285}, {kTitleWidth, 120}), Theme::kHeading, Theme::kLight);
         // The card is the picture's own small world: its camera views exactly the card (world
         // origin at the card's centre), so the zoom's pan limits keep a zoomed picture covering
         // the card with no gap, and the card clips it the way a scroll view clips its content.
@@ -54,7 +61,7 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         image->blocksTaps = false;
         // Components of a scene are created once the whole scene is built, so the camera is set in time.
         shown->AddComponent<PinchAndZoomNew>()->camera = camera;
-        shown->AddComponent<UIZoomImage>();
+        shown->AddComponent<MouseZoom>();
     } else {
         ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
                       Theme::kTitle, Theme::kLight);
@@ -162,8 +169,9 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 
-    engine::Object* badge = ui::MakePanel(
-        screen, "progressBadge", RectTransform::Box({0, 1}, {130, -270}, {150, 90}), Theme::kAccent, 45);
+    engine::Object* badge = ui::MakePanel(screen, "progressBadge",
+                                          RectTransform::Box({0, 1}, {kBadgeCentreX, -270}, {kBadgeWidth, 90}),
+                                          Theme::kAccent, 45);
     ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
 
     engine::Object* finished =

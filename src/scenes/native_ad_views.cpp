@@ -25,14 +25,21 @@ void BuildNativeView(engine::Object& slot, NativePlacementView& view, std::funct
     view.adHeadline->bestFit = true;
     view.adHeadline->minSize = 18;
     view.adHeadline->maxSize = Theme::kSmall;
+    // The bottom row: the advertiser's line on the left, the call to action at the right end;
+    // the advertiser's line stops short of it, however narrow the placement.
+    constexpr float kActionWidth = 112, kGap = 8;
     view.adCallToAction = ui::MakeLabel(panel, "adCallToAction", "",
-                                        RectTransform::Box({1, 0}, {-62, 32}, {112, 48}), 24, Theme::kInk);
+                                        RectTransform::Box({1, 0}, {-6 - kActionWidth / 2, 32}, {kActionWidth, 48}),
+                                        24, Theme::kInk);
     view.adCallToAction->bestFit = true;
     view.adCallToAction->minSize = 14;
     view.adCallToAction->maxSize = 24;
     // The scene's own text; only the general view overwrites it with the ad's advertiser.
-    view.adAdvertiser = ui::MakeLabel(panel, "adAdvertiser", "Sponsored",
-                                      RectTransform::Box({0, 0}, {170, 32}, {96, 40}), 20, Theme::kMuted);
+    RectTransform advertiser = RectTransform::Stretch(125, 12, 6 + kActionWidth + kGap, 0);
+    advertiser.anchorMax.y = 0;
+    advertiser.offsetMax.y = 52;
+    view.adAdvertiser = ui::MakeLabel(panel, "adAdvertiser", "Sponsored", advertiser, 20, Theme::kInkSoft,
+                                      engine::TextAlign::Left);
     view.adAdvertiser->bestFit = true;
     view.adAdvertiser->minSize = 12;
     view.adAdvertiser->maxSize = 20;

@@ -96,6 +96,7 @@ engine::Prefab NoInternetBoxPrefab() {
     return {
         "noInternetBox", [](engine::Object& root) {
             auto* box = root.AddComponent<NoInternetBox>();
+            root.AddComponent<engine::Modal>();  // until the connection is back, only Retry takes a press
             engine::Object* card = ModalCard(root, 700);
             ui::MakeLabel(card, "title", "No internet connection",
                           RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
@@ -106,6 +107,26 @@ engine::Prefab NoInternetBoxPrefab() {
                 card, "btnRetry", "Retry", RectTransform::Box({0.5f, 0}, {0, 150}, {500, 130}),
                 Theme::kAccent, [box] { box->OnRetry(); }, Theme::kInk);
         }};
+}
+
+engine::Prefab LinkNoticePrefab() {
+    return {"linkNotice", [](engine::Object& root) {
+                // A card under the header; it goes by itself, so it keeps no tap from what is below.
+                root.layout = RectTransform::Box({0.5f, 1}, {0, -300}, {960, 160});
+                // Dark with an amber edge, so it stands apart from the paper cards it may lie over.
+                auto* card = root.AddComponent<engine::Image>();
+                card->color = Theme::kInk;
+                card->cornerRadius = Theme::kRadius;
+                card->blocksTaps = false;
+                RectTransform edge = RectTransform::Stretch(18, 28, 0, 28);
+                edge.anchorMax.x = 0;
+                edge.offsetMax.x = 30;
+                ui::MakePanel(&root, "edge", edge, Theme::kAccent, 8)->GetComponent<engine::Image>()->blocksTaps =
+                    false;
+                ui::Localized(ui::MakeLabel(&root, "message", "", RectTransform::Stretch(56, 20, 40, 20),
+                                            Theme::kSmall, Theme::kLight),
+                              "txtLinkNotOpened");
+            }};
 }
 
 engine::Prefab RatePanelPrefab() {

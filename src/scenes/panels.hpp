@@ -19,5 +19,7 @@ void CaseCannotOpen(engine::World& world, int caseNumber);
 engine::Prefab ShopPanelPrefab();
 // The offline box, also packaged as the template "UI/NoInternetBox".
 engine::Prefab NoInternetBoxPrefab();
+// The short notice that an address could not be opened ("linkNotice").
+engine::Prefab LinkNoticePrefab();
 
 }  // namespace corvain::scenes

@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
+#include "flow/link_notice.hpp"
 #include "localisation/hindi_glyph.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
@@ -79,6 +80,7 @@ void AddServices(engine::World& world) {
     world.CreateObject("BaseAdManager")->AddComponent<BaseAdManager>();
     world.CreateObject("NetworkChecker")->AddComponent<NetworkChecker>()->noInternetPopup =
         NoInternetBoxPrefab();
+    world.CreateObject("LinkNotice")->AddComponent<LinkNotice>()->notice = LinkNoticePrefab();
 }
 
 engine::Object* Backdrop(engine::World& world) {

@@ -109,23 +109,42 @@ void PinchAndZoomNew::Multi(const ScreenTouches& touches) {
 
 void PinchAndZoomNew::scaleFromPosition(engine::Vec3 scale, engine::Vec3 fromPos) {
     if (!parentObject) return;
-    engine::Object& picture = GetObject();
-    engine::Object& pivot = *parentObject;
-    if (fromPos != static_cast<engine::Vec3>(prevPos)) {
-        engine::Vec3 old = pivot.WorldPosition();
-        float pictureZ = picture.WorldPosition().z;
-        pivot.SetWorldPosition(fromPos);
-        engine::Vec2 k = pivot.layout.scale;
-        engine::Vec2 local = picture.LocalPosition();
-        // The picture stays where it was on the screen while the pivot moves under it.
-        picture.SetLocalPosition({local.x - (fromPos.x - old.x) / k.x, local.y - (fromPos.y - old.y) / k.y});
-        picture.layout.z = pictureZ;
-    }
-    pivot.layout.scale = {scale.x, scale.y};
+    if (fromPos != static_cast<engine::Vec3>(prevPos)) MovePivotTo(fromPos);
+    parentObject->layout.scale = {scale.x, scale.y};
     prevPos = fromPos;
 }
 
+void PinchAndZoomNew::MovePivotTo(engine::Vec3 point) {
+    engine::Object& picture = GetObject();
+    engine::Object& pivot = *parentObject;
+    engine::Vec3 old = pivot.WorldPosition();
+    float pictureZ = picture.WorldPosition().z;
+    pivot.SetWorldPosition(point);
+    engine::Vec2 k = pivot.layout.scale;
+    engine::Vec2 local = picture.LocalPosition();
+    picture.SetLocalPosition({local.x - (point.x - old.x) / k.x, local.y - (point.y - old.y) / k.y});
+    picture.layout.z = pictureZ;
+}
+
+engine::Vec2 PinchAndZoomNew::ScreenToWorld(engine::Vec2 screen) const {
+    return view_->ScreenToWorldPoint({screen.x, screen.y, 0}).XY();
+}
+
+void PinchAndZoomNew::ZoomAbout(engine::Vec2 point, float scale) {
+    if (!Ready()) return;
+    MovePivotTo({point.x, point.y, 0});
+    parentObject->layout.scale = {scale, scale};
+    GetObject().SetWorldPosition(WithinLimits(GetObject().WorldPosition()));
+}
+
+void PinchAndZoomNew::PanBy(engine::Vec2 distance) {
+    if (!Ready()) return;
+    engine::Vec3 p = GetObject().WorldPosition();
+    GetObject().SetWorldPosition(WithinLimits({p.x + distance.x, p.y + distance.y, p.z}));
+}
+
 void PinchAndZoomNew::Restore() {
+    if (!Ready()) return;
     parentObject->layout.scale = {1, 1};
     parentObject->SetWorldPosition({-originalPos.x, -originalPos.y, originalPos.z});
     GetObject().SetWorldPosition(originalPos);

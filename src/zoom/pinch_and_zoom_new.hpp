@@ -34,15 +34,28 @@ public:
     void scaleFromPosition(engine::Vec3 scale, engine::Vec3 fromPos);
     void checkForMultiTouch();
 
+    // For other inputs on the same picture (the mouse): the zoom's own state and limits.
+    bool Ready() const { return view_ && parentObject; }
+    engine::Vec2 PivotScale() const { return parentObject->layout.scale; }
+    // A screen point (pixels, y up) in the picture's world.
+    engine::Vec2 ScreenToWorld(engine::Vec2 screen) const;
+    // Scales to `scale` about a world point, which stays where it is on the screen, then pulls
+    // the picture back within the limits.
+    void ZoomAbout(engine::Vec2 point, float scale);
+    // Moves the picture by a world distance, within the limits.
+    void PanBy(engine::Vec2 distance);
+    // Scale 1 at the starting place, as a double tap leaves it.
+    void Restore();
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
 
 private:
-    void Restore();
+    // Moves the pivot to a world point while the picture stays where it is on the screen.
+    void MovePivotTo(engine::Vec3 point);
     // The pan limits: first the upper, then the lower comparison, so below scale 1 the lower wins.
     engine::Vec3 WithinLimits(engine::Vec3 position) const;
-    engine::Vec2 PivotScale() const { return parentObject->layout.scale; }
     void Multi(const ScreenTouches& touches);
 
     engine::Camera* view_ = nullptr;

@@ -39,4 +39,8 @@ private:
     engine::Vec2 screen_;
 };
 
+// Whether the pointer is over `target`: the topmost thing drawn under it is `target` or lies
+// inside it, as a wheel's scroll event finds what it goes to.
+bool PointerOver(const engine::Object& target);
+
 }  // namespace corvain

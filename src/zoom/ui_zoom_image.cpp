@@ -1,12 +1,12 @@
 #include "zoom/ui_zoom_image.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
+#include "zoom/screen_touches.hpp"
 
 namespace corvain {
 
@@ -20,26 +20,9 @@ void UIZoomImage::OnCreate() {
     }
 }
 
-// The wheel's scroll event goes to what is drawn topmost under the pointer and up its parents.
-bool UIZoomImage::UnderPointer() const {
-    const engine::World& world = GetWorld();
-    engine::Vec2 point = world.ScreenToCanvas(world.GetInput().PointerPosition());
-    std::vector<engine::Object*> order = world.DrawOrderAt(point);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        engine::Object* o = *it;
-        bool target = o->GetComponent<engine::Image>() || o->GetComponent<engine::Selectable>() ||
-                      o->GetComponent<engine::Label>();
-        if (!target || !o->WorldRect().Contains(point)) continue;
-        for (engine::Object* up = o; up; up = up->Parent())
-            if (up == &GetObject()) return true;
-        return false;
-    }
-    return false;
-}
-
 void UIZoomImage::OnFrame() {
     float notches = GetWorld().GetInput().ScrollDelta();
-    if (notches != 0 && UnderPointer()) OnScroll(notches);
+    if (notches != 0 && PointerOver(GetObject())) OnScroll(notches);
 }
 
 void UIZoomImage::OnScroll(float vertical) {

@@ -18,9 +18,6 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-
-private:
-    bool UnderPointer() const;
 };
 
 }  // namespace corvain

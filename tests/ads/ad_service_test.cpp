@@ -6,6 +6,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "ads/base_ad_manager.hpp"
+#include "caseplay/gameplay_controller.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -267,18 +268,69 @@ TEST_F(AdService, TheBannerTakesTheBottomPositionOnlyWhenTheRenderHeightIsTheDis
     Ads().ShowBanner();
     engine::Object* strip = world().Find("adBanner");
     ASSERT_NE(strip, nullptr);
-    // y = (1920 + 2400) / 3 = 1440 dp from the top, so the strip lies below the visible canvas;
-    // x = ((1080 - 1080) / 3) / 2 = 0.
-    EXPECT_LT(strip->WorldRect().max.y, 0);
-    EXPECT_NEAR(strip->WorldRect().min.x, 0, 0.5);
+    // y = (1920 + 2400) / 3 = 1440 dp from the top: the strip lies below the screen, so it keeps
+    // no band and the canvas keeps the whole screen; x = ((1080 - 1080) / 3) / 2 = 0.
+    engine::Rect shown = world().CanvasToScreen(strip->WorldRect());
+    EXPECT_NEAR(shown.min.y, 1440 * 3, 0.5);
+    EXPECT_NEAR(shown.min.x, 0, 0.5);
+    EXPECT_EQ(world().BottomBand(), 0);
     game->Device().display = {1080, 1920, 480};
     Engine().InitBanner();
     Seconds(0.6);
     Ads().ShowBanner();
     strip = world().Find("adBanner");
     ASSERT_NE(strip, nullptr);
-    EXPECT_NEAR(strip->WorldRect().min.y, 0, 0.5) << "at the bottom";
-    EXPECT_NEAR(strip->WorldRect().max.y, 162, 0.5);
+    shown = world().CanvasToScreen(strip->WorldRect());
+    EXPECT_NEAR(shown.min.y, 1920 - 162, 0.5) << "at the bottom, 54 dp high";
+    EXPECT_NEAR(shown.max.y, 1920, 0.5);
+    EXPECT_EQ(world().BottomBand(), 162);
+}
+
+// Every control of the case screen sits above the banner in each state of the case, and a tap
+// in the middle of the movement bar's and the finished panel's buttons presses them.
+TEST_F(AdService, NothingOfTheCaseScreenIsUnderTheBannerAndItsBottomButtonsTakeTaps) {
+    StartOnMenu();
+    UntilLoaded();
+    store->SetInt("points", 5);
+    OpenCase(202);
+    ASSERT_TRUE(Network().BannerShown());
+    const engine::Rect strip = world().CanvasToScreen(world().Find("adBanner")->WorldRect());
+    auto underTheBanner = [&] {
+        std::string found;
+        for (auto* control : world().FirstCanvas()->ComponentsInChildren<engine::Selectable>(false)) {
+            engine::Rect r = world().CanvasToScreen(control->GetObject().WorldRect());
+            if (r.max.y > strip.min.y + 0.5f && r.min.y < strip.max.y && r.max.x > strip.min.x &&
+                r.min.x < strip.max.x)
+                found += " " + control->GetObject().Name();
+        }
+        return found;
+    };
+    auto tap = [&](const std::string& name) {
+        engine::Rect r = Find(name)->WorldRect();
+        TapAt(r.Center().x, r.Center().y);
+    };
+    auto* controller = GameplayController::instance.Get();
+    ASSERT_NE(controller, nullptr);
+
+    EXPECT_EQ(underTheBanner(), "") << "first page";
+    tap("btnNext");
+    EXPECT_EQ(controller->currentTextNumber, 1) << "a tap in the middle of next turns the page";
+    EXPECT_EQ(underTheBanner(), "") << "a middle page";
+    tap("btnBack");
+    EXPECT_EQ(controller->currentTextNumber, 0);
+    ToQuestion();
+    EXPECT_EQ(underTheBanner(), "") << "the question";
+    const char wrong = controller->rightAnswer->Name().back() == '1' ? '2' : '1';
+    Press(std::string("option-") + wrong);
+    EXPECT_EQ(underTheBanner(), "") << "a wrong answer";
+    tap("btnShowAnswer");
+    Seconds(1.2);
+    EXPECT_TRUE(Visible("levelComplete"));
+    EXPECT_EQ(underTheBanner(), "") << "the finished panel";
+    tap("btnLevels");
+    Frames(1);
+    EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
+    EXPECT_EQ(world().BottomBand(), 0) << "the list shows no banner and keeps the whole screen";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ads/native_ad_level_menu.hpp"
 #include "ads/native_back_button.hpp"
 #include "ads/native_centre_button.hpp"
+#include "caseplay/gameplay_controller.hpp"
 #include "scenes/native_ad_views.hpp"
 #include "support/game_fixture.hpp"
 
@@ -125,6 +126,74 @@ TEST_F(NativeAds, TheCaseScreenShowsItsBackAdInTheMovementBar) {
     Arrive();
     EXPECT_TRUE(Visible("nativeBack/adNativePanel"));
     EXPECT_FALSE(Visible("nativeBack/btnPexmoor"));
+}
+
+// Taps through the pages: the next slot comes up where next was, and a second tap at the
+// player's pace does not land on its cross-promotion button; a deliberate tap later does.
+TEST_F(NativeAds, ARepeatedNextTapDoesNotLandOnTheSlotThatTookNextsPlace) {
+    game->Ads().Config().failingUnits.insert(Engine().idNextButtonNative);  // the slot keeps its button
+    OpenCase(202);
+    GameplayController* game202 = GameplayController::instance.Get();
+    ASSERT_NE(game202, nullptr);
+    while (game202->currentTextNumber < game202->textCount - 2) Press("btnNext");
+    const engine::Vec2 next = Find("btnNext")->WorldRect().Center();
+    Seconds(0.2);
+    TapAt(next.x, next.y);
+    ASSERT_TRUE(Visible("nativeNext"));
+    const std::vector<std::string> before = game->Device().opened;
+    const double shownAt = world().RealTime();
+    const engine::Vec2 at = world().CanvasToScreen({next, next}).min;
+    for (double after : {0.15, 0.3}) {
+        SCOPED_TRACE(after);
+        while (world().RealTime() < shownAt + after) Frames(1);
+        world().GetInput().SetPointer(at, true);
+        Frames(1);
+        world().GetInput().SetPointer(at, false);
+        Frames(1);
+    }
+    EXPECT_EQ(game->Device().opened, before) << "taps at the player's pace open nothing";
+    while (world().RealTime() < shownAt + 0.5) Frames(1);
+    TapAt(next.x, next.y);
+    EXPECT_GT(game->Device().opened.size(), before.size()) << "a deliberate tap still opens it";
+}
+
+// The ad's texts and its icon never overlap, in the list's tiles and in the three slots of the
+// case screen's movement bar, whatever their widths.
+TEST_F(NativeAds, TheAdsTextsAndIconLieApartInEveryPlacement) {
+    for (const char* scene : {"Episode1", "LevelMenu"}) {
+        SCOPED_TRACE(scene);
+        if (std::string(scene) == "LevelMenu") {
+            Open("LevelMenu");
+        } else {
+            OpenCase(201);
+        }
+        std::vector<engine::Object*> panels, stack(world().Roots());
+        while (!stack.empty()) {
+            engine::Object* o = stack.back();
+            stack.pop_back();
+            if (o->Name() == "adNativePanel") panels.push_back(o);
+            for (std::size_t c = 0; c < o->ChildCount(); ++c) stack.push_back(o->Child(c));
+        }
+        ASSERT_GE(panels.size(), std::string(scene) == "LevelMenu" ? 1u : 3u);
+        for (engine::Object* panel : panels) {
+            std::vector<engine::Object*> parts;
+            for (const char* name : {"adIcon", "adHeadline", "adCallToAction", "adAdvertiser"})
+                parts.push_back(panel->FindChild(name));
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                ASSERT_NE(parts[a], nullptr);
+                engine::Rect ra = parts[a]->WorldRect();
+                EXPECT_TRUE(panel->WorldRect().Contains(ra.min) && panel->WorldRect().Contains(ra.max))
+                    << parts[a]->Name() << " inside its panel";
+                for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                    engine::Rect rb = parts[b]->WorldRect();
+                    bool apart = ra.max.x <= rb.min.x || rb.max.x <= ra.min.x || ra.max.y <= rb.min.y ||
+                                 rb.max.y <= ra.min.y;
+                    EXPECT_TRUE(apart) << parts[a]->Name() << " and " << parts[b]->Name() << " of "
+                                       << panel->Parent()->Name();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

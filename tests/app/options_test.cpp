@@ -93,5 +93,35 @@ TEST(GameOptions, HelpGivesEveryOptionALineSayingWhatItDoes) {
     }
 }
 
+// The manual page comes from the same table: an entry per option with its help text, minus
+// signs written as roff wants them, and every line that starts with a dot one of its requests.
+TEST(GameOptions, TheManualPageListsEveryOptionFromTheHelpTable) {
+    const std::string page = ManPage("1.2.3", "2026-12-23", "/usr/share/doc/corvain/README.md");
+    EXPECT_EQ(page.rfind(".TH CORVAIN 6 \"2026-12-23\" \"corvain 1.2.3\" \"Games\"\n", 0), 0u) << page;
+    const std::string help = Usage("");
+    for (const std::string& name : OptionNames()) {
+        std::string roff;
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        std::size_t at = page.find(".TP\n\\fB" + roff + "\\fR");
+        ASSERT_NE(at, std::string::npos) << name;
+        // The line after the entry's head is the help line of --help, its minus signs escaped.
+        std::size_t text = page.find('\n', at + 4) + 1;
+        std::string line = page.substr(text, page.find('\n', text) - text);
+        std::string plain;
+        for (std::size_t i = 0; i < line.size(); ++i) plain += line.compare(i, 2, "\\-") == 0 ? line[++i] : line[i];
+        EXPECT_NE(help.find("  " + plain + "\n"), std::string::npos) << name << ": " << line;
+    }
+    std::size_t start = 0;
+    for (std::size_t end; (end = page.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = page.substr(start, end - start);
+        if (line.empty() || line[0] != '.') continue;
+        std::string request = line.substr(0, line.find(' '));
+        EXPECT_TRUE(request == ".TH" || request == ".SH" || request == ".TP" || request == ".PP" ||
+                    request == ".B" || request == ".IR")
+            << line;
+    }
+    EXPECT_NE(page.find("/usr/share/doc/corvain/README.md"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvain

@@ -251,6 +251,79 @@ TEST_F(PressGuard, AControlMarkedAsNewStartsItsGuardAgain) {
     EXPECT_THAT(pressed, ElementsAre("Next"));
 }
 
+// A control that comes up where the last press went down (the next button's place on a new
+// page, say) waits out the longer guard, whenever it comes up; one elsewhere the usual guard,
+// and a control that stays where it is, marked as new, the usual guard too.
+TEST_F(PressGuard, AControlThatAppearsWhereTheLastPressWentDownWaitsLonger) {
+    struct Row {
+        const char* name;
+        Vec2 at;
+        double comesUpAfter;
+        double guard;
+    };
+    for (const Row& row : {Row{"under_the_press", kCentre, 0, World::kRepeatGuard},
+                           Row{"under_it_half_a_second_later", kCentre + Vec2{60, 20}, 0.5, World::kRepeatGuard},
+                           Row{"elsewhere", kCentre + Vec2{0, 400}, 0, World::kPressGuard}}) {
+        SCOPED_TRACE(row.name);
+        pressed.clear();
+        Button* next = AddButton(std::string("next-") + row.name, kCentre);
+        Wait(1);
+        Button* shown = AddButton(row.name, row.at);
+        shown->GetObject().SetActive(false);
+        Tap(kCentre);  // the last press: "next" goes, and something comes up
+        next->GetObject().SetActive(false);
+        Wait(row.comesUpAfter);
+        shown->GetObject().SetActive(true);
+        EXPECT_DOUBLE_EQ(world.GuardOf(*shown), row.guard);
+        Wait(World::kPressGuard);
+        world.QueuePress(shown);
+        world.StepFrame(kFrame);
+        Wait(World::kRepeatGuard - World::kPressGuard);
+        world.QueuePress(shown);
+        world.StepFrame(kFrame);
+        EXPECT_EQ(pressed.size(), row.guard == World::kPressGuard ? 3u : 2u) << "the tap, then one or two";
+        shown->GetObject().SetActive(false);
+    }
+    Button* stays = AddButton("stays", kCentre + Vec2{0, -400});
+    Wait(1);
+    Tap(kCentre + Vec2{0, -400});
+    world.MarkAppeared(*stays);
+    EXPECT_DOUBLE_EQ(world.GuardOf(*stays), World::kPressGuard);
+}
+
+// A modal box over a screen takes every press, tapped or pressed by name, while it shows: the
+// controls under it take none, its own and what is drawn above it still do.
+TEST_F(Taps, AModalBoxTakesEveryPressWhileItShows) {
+    Button* under = AddButton("Under", kCentre);
+    Button* corner = AddButton("Corner", {150, 100});  // outside the box's own card
+    Object* box = world.CreateObject("box", canvas);
+    box->layout = RectTransform::Stretch();
+    box->AddComponent<engine::Modal>();
+    Button* retry = AddButton("Retry", kCentre + Vec2{0, 300}, box);
+    Object* over = world.CreateObject("over");  // another root, drawn after the canvas
+    over->layout = RectTransform::Stretch();
+    Button* above = AddButton("Above", {900, 1800}, over);
+    world.Advance(World::kPressGuard);
+
+    Tap(kCentre);
+    Tap({150, 100});
+    for (Button* b : {under, corner, retry, above}) {
+        EXPECT_EQ(world.CoveredBy(*b) != nullptr, b == under || b == corner) << b->GetObject().Name();
+        world.QueuePress(b);
+        world.StepFrame(kFrame);
+    }
+    Tap(kCentre + Vec2{0, 300});
+    Tap({900, 1800});
+    EXPECT_THAT(pressed, ElementsAre("Retry", "Above", "Retry", "Above"));
+
+    pressed.clear();
+    box->SetActive(false);
+    Tap({150, 100});
+    world.QueuePress(under);
+    world.StepFrame(kFrame);
+    EXPECT_THAT(pressed, ElementsAre("Corner", "Under"));
+}
+
 TEST_F(Taps, ToggleFlipsOnTapAndNotifiesOnlyOnChange) {
     Object* object = world.CreateObject("Music", canvas);
     object->layout = RectTransform::Box({0, 0}, kCentre, {200, 100});

@@ -296,6 +296,7 @@ struct ScreenCase {
     float scale;
     Rect canvasOnScreen;      // the whole reference canvas, in pixels, top-left origin
     Rect topLeftBoxOnScreen;  // the 200 x 100 box in the canvas's top-left corner
+    float band = 0;           // pixels kept at the bottom for a docked strip
 };
 
 class CanvasOnScreen : public ::testing::TestWithParam<ScreenCase> {};
@@ -304,14 +305,15 @@ TEST_P(CanvasOnScreen, ScalesToFitAndCentres) {
     const ScreenCase& c = GetParam();
     World world;
     world.SetScreenSize(c.screen);
+    world.SetBottomBand(c.band);
     EXPECT_FLOAT_EQ(world.CanvasScale(), c.scale);
     EXPECT_THAT(world.CanvasToScreen({{0, 0}, {1080, 1920}}), RectNear(c.canvasOnScreen));
     EXPECT_THAT(world.CanvasToScreen({{0, 1820}, {200, 1920}}), RectNear(c.topLeftBoxOnScreen));
 
-    // Back again: the canvas corners and the screen centre.
+    // Back again: the canvas corners and the centre of the screen above the band.
     EXPECT_THAT(world.ScreenToCanvas(c.canvasOnScreen.min), VecNear(Vec2{0, 1920}));
     EXPECT_THAT(world.ScreenToCanvas(c.canvasOnScreen.max), VecNear(Vec2{1080, 0}));
-    EXPECT_THAT(world.ScreenToCanvas(c.screen * 0.5f), VecNear(Vec2{540, 960}));
+    EXPECT_THAT(world.ScreenToCanvas({c.screen.x / 2, (c.screen.y - c.band) / 2}), VecNear(Vec2{540, 960}));
     Vec2 inside{333, 1444};
     Rect point = world.CanvasToScreen({inside, inside});
     EXPECT_THAT(world.ScreenToCanvas(point.min), VecNear(inside));
@@ -328,7 +330,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {{656.25f, 0}, {1263.75f, 1080}},
                    {{656.25f, 0}, {768.75f, 56.25f}}},
         // Tall phone: bars above and below.
-        ScreenCase{"TallPortrait", {1080, 2400}, 1.0f, {{0, 240}, {1080, 2160}}, {{0, 240}, {200, 340}}}),
+        ScreenCase{"TallPortrait", {1080, 2400}, 1.0f, {{0, 240}, {1080, 2160}}, {{0, 240}, {200, 340}}},
+        // A banner's band: the canvas shrinks into the screen above it, with bars beside it.
+        ScreenCase{"BandOnPortrait",
+                   {1080, 1920},
+                   1758.0f / 1920,
+                   {{45.5625f, 0}, {1034.4375f, 1758}},
+                   {{45.5625f, 0}, {228.6875f, 91.5625f}},
+                   162},
+        // A tall phone has the room: the band only takes from the bars.
+        ScreenCase{"BandOnTallPortrait",
+                   {1080, 2400},
+                   1.0f,
+                   {{0, 159}, {1080, 2079}},
+                   {{0, 159}, {200, 259}},
+                   162}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Layout, PointsInTheLetterboxBarsFallOutsideTheCanvas) {

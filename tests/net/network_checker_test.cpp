@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "net/no_internet_box.hpp"
+#include "points/popup_panels.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -58,6 +59,47 @@ TEST_F(InternetCheck, AnOfflineAnswerShowsOneBoxPerScreenThatHidesOnTheFirstFram
     AnswerWrong();
     EXPECT_TRUE(Visible("noInternetBox"));
     EXPECT_EQ(Boxes(), 1);
+}
+
+// On a case screen the box covers everything: the movement bar, the header and a pop-up panel
+// lie under it, and only its Retry takes a press, tapped or pressed by name.
+TEST_F(InternetCheck, TheBoxIsAboveAllOfTheScreenAndTheOnlyThingThatTakesPresses) {
+    SetOnline(false);
+    OpenCase(201);
+    AnswerWrong();
+    world().FindAnyComponent<PopupPanels>()->ShowWarningPanel();
+    Frames(1);
+    ASSERT_TRUE(Visible("noInternetBox") && Visible("warningPanel"));
+    engine::Object* box = world().Find("noInternetBox");
+    EXPECT_EQ(world().FirstCanvas()->Child(world().FirstCanvas()->ChildCount() - 1), box) << "drawn last";
+    int under = 0;
+    for (auto* control : world().FirstCanvas()->ComponentsInChildren<engine::Selectable>(false)) {
+        bool inside = false;
+        for (engine::Object* o = &control->GetObject(); o; o = o->Parent()) inside = inside || o == box;
+        if (inside) continue;
+        ++under;
+        engine::Vec2 centre = control->GetObject().WorldRect().Center();
+        engine::Selectable* hit = world().HitTest(centre);
+        EXPECT_TRUE(!hit || hit->GetObject().Name() == "btnRetry") << control->GetObject().Name();
+        EXPECT_EQ(world().CoveredBy(*control), box) << control->GetObject().Name();
+    }
+    EXPECT_GE(under, 6) << "the header's, the bar's and the warning's buttons";
+
+    engine::Rect cases = Find("header/btnEpisodes")->WorldRect();
+    TapAt(cases.Center().x, cases.Center().y);
+    Press("btnShowAnswer");
+    Frames(2);
+    EXPECT_EQ(world().ActiveSceneName(), "Episode1");
+    EXPECT_FALSE(Visible("levelComplete"));
+    EXPECT_EQ(store->GetInt("points", 0), 5);
+
+    Press("noInternetBox/btnRetry");
+    SetOnline(true);
+    Frames(1);
+    EXPECT_FALSE(Visible("noInternetBox"));
+    Press("warningPanel/btnClose");
+    Press("btnShowAnswer");
+    EXPECT_TRUE(Visible("levelComplete")) << "with the box gone the screen takes presses again";
 }
 
 TEST_F(InternetCheck, RetryWatchesAgainAndOnlyCasesAbove15AreChecked) {

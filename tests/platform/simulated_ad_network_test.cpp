@@ -151,7 +151,9 @@ TEST_F(SimulatedNetwork, OneFullScreenAdAtATimeAndADestroyedAdTakesItsOverlayAlo
     EXPECT_EQ(world.Find("adInterstitial"), nullptr);
 }
 
-TEST_F(SimulatedNetwork, TheBannerStripSitsAtTheBottomOnceLoadedAndOnlyBetweenShowAndHide) {
+// The strip keeps the bottom of the screen for itself while it shows: the canvas shrinks to the
+// screen above it, and comes back whole when the strip goes.
+TEST_F(SimulatedNetwork, TheBannerKeepsTheBottomOfTheScreenOnceLoadedAndOnlyBetweenShowAndHide) {
     AdSize size = network.PortraitAnchoredAdaptiveBannerAdSize(360);
     EXPECT_EQ(size.width, 360);
     EXPECT_EQ(size.height, 54);
@@ -160,15 +162,38 @@ TEST_F(SimulatedNetwork, TheBannerStripSitsAtTheBottomOnceLoadedAndOnlyBetweenSh
     banner->LoadAd({});
     banner->Show();
     EXPECT_FALSE(network.BannerShown()) << "nothing to show before it loads";
+    EXPECT_EQ(world.BottomBand(), 0);
     Seconds(0.6);
     EXPECT_TRUE(network.BannerShown());
-    engine::Rect strip = world.Find("adBanner")->WorldRect();
-    EXPECT_NEAR(strip.min.y, 0, 0.5);
-    EXPECT_NEAR(strip.max.y, 162, 0.5);
+    const engine::Rect canvas{{0, 0}, {1080, 1920}};
+    engine::Rect strip = world.CanvasToScreen(world.Find("adBanner")->WorldRect());
+    EXPECT_NEAR(strip.min.x, 0, 0.5);
+    EXPECT_NEAR(strip.max.x, 1080, 0.5);
+    EXPECT_NEAR(strip.min.y, 1920 - 162, 0.5);
+    EXPECT_NEAR(strip.max.y, 1920, 0.5);
+    // The canvas fits the 1758 pixels above it: scaled to 0.9156, centred across.
+    engine::Rect above = world.CanvasToScreen(canvas);
+    EXPECT_NEAR(above.max.y, 1758, 0.5);
+    EXPECT_NEAR(above.min.y, 0, 0.5);
+    EXPECT_NEAR(above.Size().x, 1080 * 1758 / 1920.0, 0.5);
+    EXPECT_NEAR(above.min.x, (1080 - above.Size().x) / 2, 0.5);
+
+    // A taller screen: the strip follows the bottom edge at the next frame.
+    world.SetScreenSize({1080, 2400});
+    Frames(1);
+    strip = world.CanvasToScreen(world.Find("adBanner")->WorldRect());
+    EXPECT_NEAR(strip.min.y, 2400 - 162, 0.5);
+    EXPECT_NEAR(world.CanvasToScreen(canvas).max.y, 2400 - 162 - (2400 - 162 - 1920) / 2.0, 0.5);
+
     banner->Hide();
     EXPECT_FALSE(network.BannerShown());
+    EXPECT_EQ(world.BottomBand(), 0);
+    EXPECT_NEAR(world.CanvasToScreen(canvas).Size().y, 1920, 0.5);
+    banner->Show();
+    EXPECT_EQ(world.BottomBand(), 162);
     banner->Destroy();
     EXPECT_EQ(world.Find("adBanner"), nullptr);
+    EXPECT_EQ(world.BottomBand(), 0);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct Seen {
     bool backKey = false;
     float wheel = 0;
     std::vector<std::string> hooks;
+    bool mouse = false;
+    int clicks = 0;
 };
 
 class InputProbe : public engine::Component {
@@ -26,8 +28,8 @@ public:
 protected:
     void OnFrame() override {
         const engine::Input& in = GetWorld().GetInput();
-        frames_->push_back(
-            {in.Touches(), in.PointerHeld(), in.BackKeyDown(), in.GetAxis("Mouse ScrollWheel"), {}});
+        frames_->push_back({in.Touches(), in.PointerHeld(), in.BackKeyDown(), in.GetAxis("Mouse ScrollWheel"), {},
+                            in.PointerIsMouse(), in.PointerClicks()});
     }
     void OnFocus(bool hasFocus) override { Hook(hasFocus ? "focus" : "unfocus"); }
     void OnBackground() override { Hook("background"); }
@@ -59,9 +61,11 @@ protected:
     std::vector<Seen> frames_;
 };
 
-TEST_F(WindowInput, CtrlDragIsAPinchOfTwoFingersMirroredAboutTheCentre) {
+// Ctrl + drag makes the mouse two fingers that spread from the press point, mirrored about it,
+// so a pinch centres where the drag began.
+TEST_F(WindowInput, CtrlDragIsAPinchOfTwoFingersSpreadingFromThePressPoint) {
     SDL_SetModState(KMOD_LCTRL);
-    MouseButton(true, 170, 380);  // the centre is (270, 480)
+    MouseButton(true, 170, 380);
     Frame();
     ASSERT_EQ(Last().touches.size(), 2u);
     const engine::Touch& a = Last().touches[0];
@@ -70,7 +74,7 @@ TEST_F(WindowInput, CtrlDragIsAPinchOfTwoFingersMirroredAboutTheCentre) {
     EXPECT_EQ(b.phase, TouchPhase::Began);
     EXPECT_NE(a.fingerId, b.fingerId);
     EXPECT_EQ(a.position, (engine::Vec2{170, 380}));
-    EXPECT_EQ(b.position, (engine::Vec2{370, 580}));
+    EXPECT_EQ(b.position, (engine::Vec2{170, 380}));
 
     MouseMove(150, 360);  // spreading out
     MouseMove(140, 350);
@@ -80,7 +84,7 @@ TEST_F(WindowInput, CtrlDragIsAPinchOfTwoFingersMirroredAboutTheCentre) {
     EXPECT_EQ(Last().touches[0].deltaPosition, (engine::Vec2{-30, -30}));
     EXPECT_EQ(Last().touches[1].phase, TouchPhase::Moved);
     EXPECT_EQ(Last().touches[1].deltaPosition, (engine::Vec2{30, 30}));
-    EXPECT_EQ(Last().touches[1].position, (engine::Vec2{400, 610}));
+    EXPECT_EQ(Last().touches[1].position, (engine::Vec2{200, 410}));
 
     Frame();
     EXPECT_EQ(Last().touches[0].phase, TouchPhase::Stationary);
@@ -93,27 +97,30 @@ TEST_F(WindowInput, CtrlDragIsAPinchOfTwoFingersMirroredAboutTheCentre) {
     EXPECT_EQ(Last().touches[1].phase, TouchPhase::Ended);
     Frame();
     EXPECT_TRUE(Last().touches.empty());
+    SDL_SetModState(KMOD_NONE);
 }
 
-TEST_F(WindowInput, APlainMouseDragIsOneTouchAndTheDoubleClickCountsTwoTaps) {
+// A plain mouse is the pointer alone, marked as the mouse, with the clicks of its press: the
+// touch gestures do not see it.
+TEST_F(WindowInput, APlainMouseIsThePointerAloneWithTheClicksOfItsPress) {
     MouseButton(true, 100, 100);
-    MouseButton(false, 100, 100);  // within one frame: the touch is still seen beginning
     Frame();
-    ASSERT_EQ(Last().touches.size(), 1u);
-    EXPECT_EQ(Last().touches[0].phase, TouchPhase::Began);
-    EXPECT_EQ(Last().touches[0].tapCount, 1);
-    Frame();
-    ASSERT_EQ(Last().touches.size(), 1u);
-    EXPECT_EQ(Last().touches[0].phase, TouchPhase::Ended);
-
-    MouseButton(true, 100, 100, /*clicks=*/2);
-    Frame();
-    ASSERT_EQ(Last().touches.size(), 1u);
-    EXPECT_EQ(Last().touches[0].tapCount, 2);
+    EXPECT_TRUE(Last().touches.empty());
     EXPECT_TRUE(Last().pointerHeld);
-    MouseButton(false, 100, 100);
+    EXPECT_TRUE(Last().mouse);
+    EXPECT_EQ(Last().clicks, 1);
+    MouseMove(160, 100);
+    Frame();
+    EXPECT_TRUE(Last().touches.empty());
+    MouseButton(false, 160, 100);
     Frame();
     EXPECT_FALSE(Last().pointerHeld);
+
+    MouseButton(true, 160, 100, /*clicks=*/2);
+    Frame();
+    EXPECT_EQ(Last().clicks, 2);
+    MouseButton(false, 160, 100);
+    Frame();
 }
 
 TEST_F(WindowInput, AClickPressesTheButtonUnderItAndOnlyThatOne) {
@@ -170,6 +177,7 @@ TEST_F(WindowInput, EachRealFingerIsATouchAndTheFirstOnePresses) {
     EXPECT_NEAR(Last().touches[0].position.x, bx, 0.5f);
     EXPECT_NEAR(Last().touches[1].position.y, 100, 0.5f);
     EXPECT_TRUE(Last().pointerHeld);
+    EXPECT_FALSE(Last().mouse) << "the first finger is the pointer, not the mouse";
 
     finger(SDL_FINGERUP, 7002, 100, 100, 1100);  // the second finger leaves: nothing pressed
     Frame();

@@ -4,7 +4,7 @@
 #include "engine/static_state.hpp"
 #include "sdl/offscreen_window.hpp"
 #include "zoom/pinch_and_zoom_new.hpp"
-#include "zoom/ui_zoom_image.hpp"
+#include "zoom/mouse_zoom.hpp"
 
 namespace sdl_test {
 namespace {
@@ -26,7 +26,7 @@ protected:
                                 picture->layout = engine::RectTransform::Stretch();
                                 picture->AddComponent<engine::Image>()->color = {200, 120, 60, 255};
                                 picture->AddComponent<corvain::PinchAndZoomNew>()->camera = camera;
-                                picture->AddComponent<corvain::UIZoomImage>();
+                                picture->AddComponent<corvain::MouseZoom>();
                             }};
         world_.Instantiate(card, canvas_, false);
         Frame();
@@ -39,50 +39,65 @@ protected:
     engine::Object* Picture() { return world_.Find("picture"); }
 };
 
-// The mouse emulation drives the same component as fingers: Ctrl + drag spreads two fingers
-// about the window centre, a plain drag pans, the wheel over the picture is UIZoomImage's.
-TEST_F(PictureInWindow, CtrlDragPinchesAPlainDragPansAndTheWheelZooms) {
-    SDL_SetModState(KMOD_LCTRL);
-    MouseButton(true, 300, 480);
-    Frame();
-    for (int i = 1; i <= 5; ++i) {
-        MouseMove(300 + 20 * i, 480);
+// The mouse in a window: the wheel zooms about the pointer, a plain drag pans the zoomed picture
+// by the distance dragged, a double click restores it, and Ctrl + drag pinches about the press
+// point. The card is 470 x 300 pixels at half scale: a pixel is two world units.
+TEST_F(PictureInWindow, TheWheelZoomsAboutThePointerADragPansByItsDistanceAndADoubleClickRestores) {
+    auto wheel = [&](float notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        Push(e);
         Frame();
-    }
-    MouseButton(false, 400, 480);
-    Frame();
-    SDL_SetModState(KMOD_NONE);
-    EXPECT_NEAR(Pivot()->layout.scale.x, 1.35, 1e-4);
-    EXPECT_NEAR(Picture()->WorldPosition().x, 0, 0.01);
-    EXPECT_NEAR(Picture()->WorldPosition().y, 0, 0.01);
+    };
+    // 80 pixels right of and 50 above the card's centre: world (160, 100) stays under the pointer.
+    MouseMove(350, 430);
+    wheel(2);
+    EXPECT_NEAR(Pivot()->layout.scale.x, 1.5625, 1e-4);
+    EXPECT_NEAR(Picture()->WorldPosition().x, 160 - 1.5625 * 160, 0.01);
+    EXPECT_NEAR(Picture()->WorldPosition().y, 100 - 1.5625 * 100, 0.01);
 
-    // 100 pixels right: 10 world units, within 470 x 0.35.
+    // 40 pixels to the left: 80 world units, the whole distance dragged.
     MouseButton(true, 270, 480);
     Frame();
     for (int i = 1; i <= 4; ++i) {
-        MouseMove(270 + 25 * i, 480);
+        MouseMove(270 - 10 * i, 480);
         Frame();
     }
-    MouseButton(false, 370, 480);
+    MouseButton(false, 230, 480);
     Frame();
-    EXPECT_NEAR(Picture()->WorldPosition().x, 10, 0.01);
-    EXPECT_NEAR(Picture()->WorldPosition().y, 0, 0.01);
-
-    MouseMove(270, 480);
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = 2;
-    wheel.wheel.preciseY = 2;
-    Push(wheel);
-    Frame();
-    EXPECT_NEAR(Picture()->layout.scale.x, 1.2, 1e-4);
-    EXPECT_NEAR(Pivot()->layout.scale.x, 1.35, 1e-4);
+    EXPECT_NEAR(Picture()->WorldPosition().x, -90 - 80, 0.01);
 
     // The zoomed picture stays inside its card: just outside it the backdrop shows.
     Capture();
     EXPECT_EQ(Pixel(270, 480), (Rgb{200, 120, 60}));
     EXPECT_EQ(Pixel(270, 325), RgbOf(kBackdrop));
     EXPECT_EQ(Pixel(30, 480), RgbOf(kBackdrop));
+
+    MouseButton(true, 270, 480, 1);
+    MouseButton(false, 270, 480, 1);
+    Frame();
+    MouseButton(true, 270, 480, 2);
+    Frame();
+    MouseButton(false, 270, 480, 2);
+    Frame();
+    EXPECT_FLOAT_EQ(Pivot()->layout.scale.x, 1);
+    EXPECT_NEAR(Picture()->WorldPosition().x, 0, 0.01);
+
+    // Ctrl + drag from 40 pixels right of the centre: the pinch's centre is the press point.
+    SDL_SetModState(KMOD_LCTRL);
+    MouseButton(true, 310, 480);
+    Frame();
+    for (int i = 1; i <= 5; ++i) {
+        MouseMove(310 + 10 * i, 480);
+        Frame();
+    }
+    MouseButton(false, 360, 480);
+    Frame();
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_NEAR(Pivot()->layout.scale.x, 1.35, 1e-4);
+    EXPECT_NEAR(Pivot()->WorldPosition().x, 80, 0.01);
 }
 
 }  // namespace

@@ -31,25 +31,31 @@ bool InputTranslator::Handle(const SDL_Event& e) {
             if (primaryIsFinger_ || mouseHeld_) return true;
             Vec2 at = MousePixels(e.button.x, e.button.y);
             mouseHeld_ = true;
+            input.SetPointerSource(true, std::max<int>(1, e.button.clicks));
             PrimaryDown(at);
+            // Ctrl + drag: two fingers spreading from the press point, so a pinch can be tried
+            // without a touch screen; a plain mouse is the pointer alone.
             pinching_ = (SDL_GetModState() & KMOD_CTRL) != 0;
-            fingers_.Begin(kMouse, at, std::max<int>(1, e.button.clicks));
             if (pinching_) {
-                Vec2 centre = world_.ScreenSize() * 0.5f;
-                fingers_.Begin(kMirror, centre * 2 - at, 1);
+                pinchFrom_ = at;
+                fingers_.Begin(kMouse, at, 1);
+                fingers_.Begin(kMirror, at, 1);
             }
             return true;
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID || primaryIsFinger_) return true;
             Vec2 at = MousePixels(e.motion.x, e.motion.y);
+            input.SetPointerSource(true, input.PointerClicks());
             if (!mouseHeld_) {
                 input.SetPointer(at, false);  // hover
                 return true;
             }
             PrimaryMove(at);
-            fingers_.Move(kMouse, at);
-            if (pinching_) fingers_.Move(kMirror, world_.ScreenSize() - at);
+            if (pinching_) {
+                fingers_.Move(kMouse, at);
+                fingers_.Move(kMirror, pinchFrom_ * 2 - at);
+            }
             return true;
         }
         case SDL_MOUSEBUTTONUP: {
@@ -58,8 +64,10 @@ bool InputTranslator::Handle(const SDL_Event& e) {
             Vec2 at = MousePixels(e.button.x, e.button.y);
             mouseHeld_ = false;
             PrimaryUp(at);
-            fingers_.End(kMouse, at);
-            if (pinching_) fingers_.End(kMirror, world_.ScreenSize() - at);
+            if (pinching_) {
+                fingers_.End(kMouse, at);
+                fingers_.End(kMirror, pinchFrom_ * 2 - at);
+            }
             pinching_ = false;
             return true;
         }
@@ -70,6 +78,7 @@ bool InputTranslator::Handle(const SDL_Event& e) {
             if (!primaryIsFinger_ && !mouseHeld_) {
                 primaryIsFinger_ = true;
                 primary_ = e.tfinger.fingerId;
+                input.SetPointerSource(false, taps);
                 PrimaryDown(at);
             }
             return true;

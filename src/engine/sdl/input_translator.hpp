@@ -11,9 +11,9 @@
 namespace engine::sdl {
 
 // SDL mouse, finger, wheel and key events into the world's input state. The mouse is the
-// primary pointer and finger 0; Ctrl + drag adds a second finger mirrored about the window
-// centre, so a pinch can be tried without a touch screen. Real fingers each get a touch,
-// the first of them also drives the pointer. Positions are output pixels, y down.
+// primary pointer, with its clicks; Ctrl + drag makes it two fingers that spread from the press
+// point, so a pinch can be tried without a touch screen. Real fingers each get a touch, the
+// first of them also drives the pointer. Positions are output pixels, y down.
 class InputTranslator {
 public:
     explicit InputTranslator(World& world) : world_(world), scroll_(world) {}
@@ -45,6 +45,7 @@ private:
     Vec2 pointScale_{1, 1};
     TouchTracker fingers_;
     bool mouseHeld_ = false, pinching_ = false;
+    Vec2 pinchFrom_;  // where a Ctrl + drag went down: the pinch's centre
     SDL_FingerID primary_ = 0;
     bool primaryIsFinger_ = false;
 };

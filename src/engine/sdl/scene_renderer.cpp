@@ -235,7 +235,8 @@ bool SceneRenderer::BuildList(const World& world, double seconds) {
     if (Selectable* s = world.PressedControl();
         s && input.PointerHeld() && world.HitTest(world.ScreenToCanvas(input.PointerPosition())) == s)
         pressed_ = s;
-    // Nothing spills into the letterbox bars, which take the letterbox colour.
+    // Screens stay inside the canvas; the bars around it take the letterbox colour. What the
+    // platform lays over every screen may also use the band kept below the canvas (a banner).
     const int width = outputWidth_, height = outputHeight_;
     SDL_Rect canvas = ToPixels(world.CanvasToScreen({{0, 0}, {World::kCanvasWidth, World::kCanvasHeight}}));
     const SDL_Rect bars[] = {{0, 0, canvas.x, height},
@@ -243,7 +244,13 @@ bool SceneRenderer::BuildList(const World& world, double seconds) {
                              {canvas.x, 0, canvas.w, canvas.y},
                              {canvas.x, canvas.y + canvas.h, canvas.w, height - canvas.y - canvas.h}};
     for (const SDL_Rect& bar : bars) list_.Fill(bar, {letterbox_.r, letterbox_.g, letterbox_.b, 255});
-    for (Object* root : world.Roots()) DrawTree(*root, {}, canvas);
+    const SDL_Rect whole{0, 0, width, height};
+    const Object* overlay = world.Overlay();
+    for (Object* root : world.Roots()) {
+        bool overlaid = false;
+        for (std::size_t i = 0; i < overlay->ChildCount() && !overlaid; ++i) overlaid = overlay->Child(i) == root;
+        DrawTree(*root, {}, overlaid ? whole : canvas);
+    }
 
     const bool ready =
         !readying_ || (!outOfTime_ && text_.Renders() == renders && text_.FitSearches() == searches);

@@ -1,7 +1,9 @@
 #include "engine/sdl/window.hpp"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xatom.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -18,6 +20,60 @@ bool NoDisplayNamed() {
     };
     return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
+
+// The X11 side of a window, or nothing on another video driver.
+bool X11Of(SDL_Window* window, Display*& display, ::Window& xwindow) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return true;
+}
+
+// Whether someone acts on a full-screen request. On X11 a window manager that follows the
+// desktop hints names its check window on the root window; other video drivers have their own.
+bool WindowManagerRuns(SDL_Window* window) {
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!X11Of(window, display, xwindow)) return true;
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                    &format, &count, &after, &data) == Success &&
+                 data && count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+// With no window manager the display takes a move and a resize as asked; SDL hears of them as
+// of any other, and sizes its drawing to match.
+void PlaceOnX11(SDL_Window* window, const SDL_Rect& place) {
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!X11Of(window, display, xwindow)) return;
+    XMoveResizeWindow(display, xwindow, place.x, place.y, static_cast<unsigned>(place.w),
+                      static_cast<unsigned>(place.h));
+    XSync(display, False);
+    for (int tries = 0; tries < 20; ++tries) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, xwindow, &attributes);
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(display, xwindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        if (x == place.x && y == place.y && attributes.width == place.w && attributes.height == place.h) break;
+        XMoveResizeWindow(display, xwindow, place.x, place.y, static_cast<unsigned>(place.w),
+                          static_cast<unsigned>(place.h));
+        XSync(display, False);
+        SDL_Delay(10);
+    }
+    SDL_PumpEvents();
+}
+}  // namespace
 
 WindowSize FitToDisplay(int usableWidth, int usableHeight) {
     int height = usableHeight * 9 / 10;
@@ -46,7 +102,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
     w->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     WindowSize size{config.width, config.height};
     if (size.width <= 0 || size.height <= 0) {
         SDL_Rect usable{};
@@ -88,6 +143,10 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
     if ((IMG_Init(formats) & formats) != formats) Log::Error(std::string("SDL_image: ") + IMG_GetError());
     w->imageUp_ = true;
 
+    // The same way as F11, so a start in full screen also works where no window manager runs;
+    // only now, since making a renderer may make the window anew where it first was.
+    if (config.fullscreen) w->SetFullscreen(true);
+
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     Log::Info("window: " + w->driver_ + " video, " + (info.name ? info.name : "?") + " renderer" +
@@ -123,11 +182,37 @@ void Window::SetSize(int width, int height) {
     SDL_PumpEvents();
 }
 
-void Window::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void Window::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return;
+    if (!on) {
+        if (!covering_) {
+            SDL_SetWindowFullscreen(window_, 0);
+            return;
+        }
+        covering_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        PlaceOnX11(window_, windowed_);
+        return;
+    }
+    if (WindowManagerRuns(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Nobody would act on the request while SDL drew for the whole display in the window as it
+    // is, cropping the game: the window covers the display itself instead.
+    SDL_Rect bounds{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    covering_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    PlaceOnX11(window_, bounds);
 }
 
-bool Window::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool Window::Fullscreen() const {
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};

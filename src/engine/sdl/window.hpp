@@ -47,7 +47,10 @@ public:
     // Output pixels per window coordinate (2 on a HiDPI screen); mouse events come in the latter.
     Vec2 PixelsPerPoint() const;
     void SetSize(int width, int height);
-    void ToggleFullscreen();
+    // Full screen through the window manager; with none to ask (a bare X server), the window
+    // covers the display itself, without its frame, and goes back to where it was.
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
     bool Fullscreen() const;
 
     // Present waits for the display; otherwise the caller paces frames itself.
@@ -66,6 +69,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    bool covering_ = false;  // full screen made by hand: no window manager runs
+    SDL_Rect windowed_{};    // where the window was before it covered the display
     bool videoUp_ = false, ttfUp_ = false, imageUp_ = false;
     std::string driver_;
 };
