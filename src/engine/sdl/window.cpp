@@ -21,6 +21,7 @@ bool NoDisplayNamed() {
     return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 }
 
+namespace {
 // The X11 side of a window, or nothing on another video driver.
 bool X11Of(SDL_Window* window, Display*& display, ::Window& xwindow) {
     SDL_SysWMinfo info;
