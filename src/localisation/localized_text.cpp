@@ -11,6 +11,12 @@ namespace corvain {
 
 void LocalizedText::OnCreate() { thisText = GetObject().GetComponent<engine::Label>(); }
 
+void LocalizedText::OnShow() {
+    LanguageFollower::OnShow();
+    SubscribeWhileVisible(platform::Services::Localisation().onChanged,
+                          [this](const std::string&) { SetLocalizedText(); });
+}
+
 void LocalizedText::SetLocalizedText() {
     if (!thisText || BlankTag(txtTag)) return;
     const std::string language = platform::Services::Localisation().CurrentLanguage();

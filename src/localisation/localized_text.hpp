@@ -9,7 +9,9 @@
 namespace corvain {
 
 // A label that shows the text of its tag in the current language, in the font of the
-// localisation package's language, and follows every change of language while visible.
+// localisation package's language, and follows every change of language while visible: the
+// tables' and also the package's, which a pick changes right after the tables, so the label
+// never keeps the previous language's face (Hindi's, say) for the new language's text.
 class LocalizedText : public LanguageFollower {
 public:
     std::string txtTag;
@@ -21,6 +23,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnShow() override;
     void Refresh() override { SetLocalizedText(); }
 };
 
