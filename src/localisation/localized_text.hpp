@@ -9,9 +9,7 @@
 namespace corvain {
 
 // A label that shows the text of its tag in the current language, in the font of the
-// localisation package's language, and follows every change of language while visible: the
-// tables' and also the package's, which a pick changes right after the tables, so the label
-// never keeps the previous language's face (Hindi's, say) for the new language's text.
+// localisation package's language, and follows every change of language while visible.
 class LocalizedText : public LanguageFollower {
 public:
     std::string txtTag;
@@ -20,10 +18,11 @@ public:
     std::vector<SpecialTagReplacer> placeholders;
 
     void SetLocalizedText();
+    // Shows `text` on `label` in the face of the package's language (Hindi in its drawing order).
+    static void ShowInLanguage(engine::Label& label, const std::string& text);
 
 protected:
     void OnCreate() override;
-    void OnShow() override;
     void Refresh() override { SetLocalizedText(); }
 };
 

@@ -45,17 +45,21 @@ void Bind(NotificationButton& b, engine::Button* button) {
 
 // A switch row: its name on the left, "On" or "Off" on the right as the switch stands.
 template <class Switch>
-void BuildSwitch(engine::Object* card, const std::string& name, const std::string& tag,
-                 const std::string& text, float y) {
+void BuildSwitch(engine::Object* card, const std::string& name, const std::string& tag, float y) {
     auto* button = ui::MakeButton(card, name, "", RectTransform::Box({0.5f, 1}, {0, y}, {720, 120}),
                                   Theme::kButton, nullptr);
     engine::Object* row = &button->GetObject();
-    ui::MakeLabel(row, tag, text, RectTransform::Stretch(30, 8, 200, 8), Theme::kButtonText, Theme::kLight,
-                  engine::TextAlign::Left);
-    auto* on = ui::MakeLabel(row, "txtOn", "On", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
-                             Theme::kButtonText, Theme::kAccent);
-    auto* off = ui::MakeLabel(row, "txtOff", "Off", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
-                              Theme::kButtonText, Theme::kMuted);
+    ui::Localized(ui::MakeLabel(row, tag, "", RectTransform::Stretch(30, 8, 200, 8), Theme::kButtonText,
+                                Theme::kLight, engine::TextAlign::Left),
+                  tag);
+    auto* on =
+        ui::Localized(ui::MakeLabel(row, "txtOn", "", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+                                    Theme::kButtonText, Theme::kAccent),
+                      "txtOn");
+    auto* off =
+        ui::Localized(ui::MakeLabel(row, "txtOff", "", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+                                    Theme::kButtonText, Theme::kMuted),
+                      "txtOff");
     auto* sw = row->AddComponent<Switch>();
     sw->txtOnText = &on->GetObject();
     sw->txtOffText = &off->GetObject();
@@ -75,11 +79,12 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
     auto* settings = root->AddComponent<Settings>();
     settings->settingsButton = root;
     settings->selectLanguageScreen = languageScreen;
-    ui::MakeLabel(card, "txtSettings", "Settings", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
-                  Theme::kHeading, Theme::kInk);
-    BuildSwitch<SoundButton>(card, "btnSound", "txtSound", "Sound", -240);
-    BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", "Music", -380);
-    BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", "Reminders", -520);
+    ui::Localized(ui::MakeLabel(card, "txtSettings", "", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
+                                Theme::kHeading, Theme::kInk),
+                  "txtSettings");
+    BuildSwitch<SoundButton>(card, "btnSound", "txtSound", -240);
+    BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", -380);
+    BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", -520);
     Animated(ui::Tagged(
         ui::MakeButton(card, "btnLanguage", "Language", RectTransform::Box({0.5f, 1}, {0, -660}, {720, 120}),
                        Theme::kButton, [settings] { settings->OnSelectLanguageButtonPressed(); }),
