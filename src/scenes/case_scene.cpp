@@ -63,8 +63,8 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
                       Theme::kSmall, Theme::kMuted),
         "txtPageOf");
-    number->GetObject().GetComponent<LocalizedText>()->placeholders = {{"{page}", std::to_string(pageNumber)},
-                                                                      {"{pages}", std::to_string(pageCount)}};
+    number->GetObject().GetComponent<LocalizedText>()->placeholders = {
+        {"{page}", std::to_string(pageNumber)}, {"{pages}", std::to_string(pageCount)}};
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
             StoryTapHint::MarkUsed();
         });
         // Under the story, inside the card: nothing else says a tap shows it all.
-        ui::Localized(ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
-                                    RectTransform::Box({0.5f, 0}, {0, 356}, {900, 46}), Theme::kSmall,
-                                    Theme::kInkSoft),
-                      "txtStoryTapHint")
+        ui::Localized(
+            ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
+                          RectTransform::Box({0.5f, 0}, {0, 356}, {900, 56}), Theme::kSmall, Theme::kInkSoft),
+            "txtStoryTapHint")
             ->GetObject()
             .AddComponent<StoryTapHint>();
         PageHeading(page, content, source.picture, i + 1, pageCount);
@@ -151,7 +151,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     }
     engine::Object* hint =
         &ui::Localized(ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
-                                     RectTransform::Box({0.5f, 0}, {0, 385}, {940, 70}), Theme::kSmall,
+                                     RectTransform::Box({0.5f, 0}, {0, 370}, {1000, 120}), Theme::kSmall,
                                      Theme::kLight),
                        "txtWrongAnswerHint")
              ->GetObject();
@@ -171,11 +171,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     solution->layout = RectTransform::Stretch();
     ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
-    game->finishedHeading =
-        ui::Localized(ui::MakeLabel(finished, "heading", game->solvedHeading,
-                                    RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle,
-                                    Theme::kLight),
-                      game->solvedHeadingTag);
+    game->finishedHeading = ui::Localized(
+        ui::MakeLabel(finished, "heading", game->solvedHeading,
+                      RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle, Theme::kLight),
+        game->solvedHeadingTag);
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();

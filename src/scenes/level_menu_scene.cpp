@@ -39,7 +39,7 @@ engine::Prefab TileTemplate() {
                     if (LevelController* list = LevelController::instance.Get()) list->openUnlockPanel();
                 });
             ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
-                                        RectTransform::Box({0.5f, 0}, {0, 30}, {300, 44}), Theme::kSmall,
+                                        RectTransform::Box({0.5f, 0}, {0, 30}, {300, 54}), Theme::kSmall,
                                         Theme::kMuted),
                           "txtLocked");
             tile->lockGameObject = &lock->GetObject();
@@ -72,13 +72,15 @@ void BuildLevelMenu(engine::World& world) {
                               Theme::kButton, [list] { list->OnBackButtonPressed(); }),
                "txtBack");
     ui::Localized(ui::MakeLabel(header, "txtCaseFiles", "Case files",
-                                RectTransform::Stretch(240, 20, 480, 20), Theme::kHeading, Theme::kLight),
+                                RectTransform::Stretch(240, 20, 440, 20), Theme::kHeading, Theme::kLight),
                   "txtCaseFiles");
-    BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-330, 0}, {280, 120}));
-    ui::Tagged(
-        ui::MakeButton(header, "btnSettings", "Settings", RectTransform::Box({1, 0.5f}, {-90, 0}, {160, 120}),
-                       Theme::kButton, [list] { list->OpenSettingsPanel(); }),
-        "txtSettings");
+    BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-290, 0}, {260, 120}));
+    // A gear, where no language's word for settings would fit beside the title and the points.
+    engine::Button* settings =
+        ui::MakeButton(header, "btnSettings", "", RectTransform::Box({1, 0.5f}, {-80, 0}, {120, 120}),
+                       Theme::kButton, [list] { list->OpenSettingsPanel(); });
+    ui::MakePicture(&settings->GetObject(), "gear", "ui/gear.png", RectTransform::Stretch(20, 20, 20, 20),
+                    Theme::kLight);
 
     // The viewport under the header; the content hangs from its top and moves up as it scrolls.
     engine::Object* view = world.CreateObject("episodeView", canvas);

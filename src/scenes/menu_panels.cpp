@@ -22,9 +22,9 @@ using ui::Theme;
 namespace {
 // A full-screen shade with a centred card, hidden until its button shows it.
 engine::Object* HiddenCard(engine::Object* parent, const std::string& name, float height,
-                           engine::Object** card) {
+                           engine::Object** card, float width = 920) {
     engine::Object* root = ui::MakePanel(parent, name, RectTransform::Stretch(), Theme::kShade);
-    *card = ui::MakePanel(root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {920, height}),
+    *card = ui::MakePanel(root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {width, height}),
                           Theme::kPaper, Theme::kRadius);
     root->SetActive(false);
     return root;
@@ -49,15 +49,15 @@ void BuildSwitch(engine::Object* card, const std::string& name, const std::strin
     auto* button = ui::MakeButton(card, name, "", RectTransform::Box({0.5f, 1}, {0, y}, {720, 120}),
                                   Theme::kButton, nullptr);
     engine::Object* row = &button->GetObject();
-    ui::Localized(ui::MakeLabel(row, tag, "", RectTransform::Stretch(30, 8, 200, 8), Theme::kButtonText,
+    ui::Localized(ui::MakeLabel(row, tag, "", RectTransform::Stretch(30, 8, 260, 8), Theme::kButtonText,
                                 Theme::kLight, engine::TextAlign::Left),
                   tag);
     auto* on =
-        ui::Localized(ui::MakeLabel(row, "txtOn", "", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+        ui::Localized(ui::MakeLabel(row, "txtOn", "", RectTransform::Box({1, 0.5f}, {-130, 0}, {230, 90}),
                                     Theme::kButtonText, Theme::kAccent),
                       "txtOn");
     auto* off =
-        ui::Localized(ui::MakeLabel(row, "txtOff", "", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
+        ui::Localized(ui::MakeLabel(row, "txtOff", "", RectTransform::Box({1, 0.5f}, {-130, 0}, {230, 90}),
                                     Theme::kButtonText, Theme::kMuted),
                       "txtOff");
     auto* sw = row->AddComponent<Switch>();
@@ -106,7 +106,8 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
 
 engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> onClose) {
     engine::Object* card = nullptr;
-    engine::Object* root = HiddenCard(parent, "rulesPanel", 1300, &card);
+    // Nearly the whole screen: the rules read at the size of the other screens' body text.
+    engine::Object* root = HiddenCard(parent, "rulesPanel", 1860, &card, 1040);
     root->AddComponent<GameRules>()->rulesPanel = root;
     ui::Localized(
         ui::MakeLabel(card, "txtRulesTitle", "How to play",
@@ -114,7 +115,7 @@ engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> on
         "txtRulesTitle");
     // The same words as the README's "How to play", in the player's language.
     engine::Label* rules =
-        ui::MakeLabel(card, "txtRules", std::string(kHowToPlay), RectTransform::Stretch(50, 240, 50, 190),
+        ui::MakeLabel(card, "txtRules", std::string(kHowToPlay), RectTransform::Stretch(40, 200, 40, 190),
                       Theme::kBody, Theme::kInk, engine::TextAlign::TopLeft);
     rules->bestFit = true;
     ui::Localized(rules, "txtHowToPlayText");
@@ -136,12 +137,13 @@ engine::Object* BuildLanguagePanel(engine::Object* parent, std::function<void()>
 void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layout) {
     engine::Object* badge = ui::MakePanel(parent, "pointsBadge", layout, Theme::kBar, 50);
     auto* points = badge->AddComponent<DetectivePoints>();
-    points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(20, 8, 130, 8),
+    ui::MakePicture(badge, "coin", "ui/coin.png", RectTransform::Box({0, 0.5f}, {60, 0}, {70, 70}));
+    points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(100, 8, 120, 8),
                                        Theme::kHeading, Theme::kLight);
-    ui::Tagged(ui::MakeButton(
-                   badge, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-60, 0}, {100, 100}), Theme::kAccent,
-                   [points] { points->OpenShopPanel(); }, Theme::kInk),
-               "txtShop");
+    // A sign, as on the case screen's header: a word would not fit beside the points.
+    ui::MakeButton(
+        badge, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-60, 0}, {100, 100}), Theme::kAccent,
+        [points] { points->OpenShopPanel(); }, Theme::kInk);
 }
 
 void BuildRateCard(engine::Object* card, RateController& rate) {

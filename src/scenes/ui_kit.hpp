@@ -47,6 +47,9 @@ engine::Object* MakePanel(engine::Object* parent, const std::string& name,
 engine::Label* MakeLabel(engine::Object* parent, const std::string& name, const std::string& text,
                          const engine::RectTransform& layout, int size, engine::Color color,
                          engine::TextAlign align = engine::TextAlign::Center);
+// A picture (a path under assets/) that lets taps through to what is under it.
+engine::Image* MakePicture(engine::Object* parent, const std::string& name, const std::string& picture,
+                           const engine::RectTransform& layout, engine::Color tint = engine::Color::White());
 // A button with a rounded background and a child label named "Text".
 engine::Button* MakeButton(engine::Object* parent, const std::string& name, const std::string& text,
                            const engine::RectTransform& layout, engine::Color background,

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "caseplay/case_file.hpp"
 #include "localisation/localization_info.hpp"
 #include "localisation/localization_manager.hpp"
 #include "localisation/unicode_to_krutidev.hpp"
@@ -65,27 +63,6 @@ protected:
             if (Matches(text, t)) return true;
         return false;
     }
-    // The ad network's own texts: its test marks, the ad's words, the full-screen test ads.
-    static bool InAnAd(const engine::Object& object) {
-        for (const engine::Object* o = &object; o; o = o->Parent())
-            for (const char* ad : {"adNativePanel", "adInterstitial", "adRewarded", "adBanner"})
-                if (o->Name() == ad) return true;
-        return false;
-    }
-    // A case's own words (its title, story, question, options and solution) stay as written.
-    bool OfTheCase(std::string_view text) {
-        if (const int n = ShownCase(); n != shownCase) {
-            shownCase = n;
-            content = n ? CaseFile::Load(n) : std::nullopt;
-        }
-        if (!content) return false;
-        std::vector<std::string> own = {content->title, content->question, content->solution};
-        own.insert(own.end(), content->options.begin(), content->options.end());
-        for (const CaseFile::Page& page : content->pages) own.push_back(page.text);
-        for (const std::string& o : own)
-            if (std::string_view(o).starts_with(text)) return true;  // a page types itself out
-        return false;
-    }
     bool Supplied(const engine::Label& label) {
         const std::string& text = label.text;
         if (IsNumber(text) || names.contains(text) || InAnAd(label.GetObject()) || FromTable(text))
@@ -103,8 +80,6 @@ protected:
 
     std::map<std::string, std::vector<std::string>> tables;  // by code
     std::set<std::string> names = {"Hindi", "Instagram", "Facebook", "YouTube"};
-    int shownCase = 0;
-    std::optional<CaseFile> content;
 };
 
 // Every text a player can see comes from the string table of the language picked: the only

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "caseplay/case_file.hpp"
 #include "scenes/panels.hpp"
 
 namespace corvain::testing {
@@ -78,6 +77,27 @@ std::vector<const engine::Label*> ScreenTour::ShownLabels() {
 int ScreenTour::ShownCase() {
     const std::string& scene = world().ActiveSceneName();
     return scene.starts_with("Episode") ? std::stoi(scene.substr(7)) + 200 : 0;
+}
+
+bool ScreenTour::InAnAd(const engine::Object& object) {
+    for (const engine::Object* o = &object; o; o = o->Parent())
+        for (const char* ad : {"adNativePanel", "adInterstitial", "adRewarded", "adBanner"})
+            if (o->Name() == ad) return true;
+    return false;
+}
+
+bool ScreenTour::OfTheCase(std::string_view text) {
+    if (const int n = ShownCase(); n != shownCase_) {
+        shownCase_ = n;
+        content_ = n ? CaseFile::Load(n) : std::nullopt;
+    }
+    if (!content_) return false;
+    std::vector<std::string> own = {content_->title, content_->question, content_->solution};
+    own.insert(own.end(), content_->options.begin(), content_->options.end());
+    for (const CaseFile::Page& page : content_->pages) own.push_back(page.text);
+    for (const std::string& o : own)
+        if (std::string_view(o).starts_with(text)) return true;
+    return false;
 }
 
 void ScreenTour::Tour(const Language& language, const std::function<void(const std::string&)>& look) {

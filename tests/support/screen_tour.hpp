@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "caseplay/case_file.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -33,9 +36,16 @@ protected:
     std::vector<const engine::Label*> ShownLabels();
     // The case the screen shows, when it is a case screen (0 otherwise).
     int ShownCase();
+    // The ad network's own texts: its test marks, the ad's words, the full-screen test ads.
+    static bool InAnAd(const engine::Object& object);
+    // A case's own words (its title, story, question, options and solution, or the first part of
+    // a page typing itself out): the case files' writer's, not the tables'.
+    bool OfTheCase(std::string_view text);
 
 private:
     void CloseAdsAndNotices();
+    int shownCase_ = 0;
+    std::optional<CaseFile> content_;
     // Outlives the game, which reaches it through the store that reports the trouble.
     std::unique_ptr<platform::InMemoryStore> inner_;
 };
