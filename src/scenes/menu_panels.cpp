@@ -160,10 +160,11 @@ void BuildRateCard(engine::Object* card, RateController& rate) {
     for (int i = 0; i < 5; ++i) {
         auto* star = ui::MakeButton(card, std::to_string(i + 1), "",
                                     RectTransform::Box({0.5f, 1}, {-320.0f + 160 * i, -440}, {130, 130}),
-                                    rate.noRate, [self] { self->Rate(); });
-        star->GetObject().GetComponent<engine::Image>()->cornerRadius = 65;
+                                    engine::Color::White(), [self] { self->Rate(); });
         *stars[i] = star->GetObject().GetComponent<engine::Image>();
+        (*stars[i])->picture = rate.noRate;
     }
+    // Rate us, and starting the rating over, once a rating offers the store page.
     engine::Object* group = ui::MakePanel(
         card, "rateButton", RectTransform::Box({0.5f, 0}, {0, 300}, {760, 150}), engine::Color{0, 0, 0, 0});
     group->GetComponent<engine::Image>()->blocksTaps = false;
@@ -171,18 +172,18 @@ void BuildRateCard(engine::Object* card, RateController& rate) {
                    group, "btnRateUs", "Rate us", RectTransform::Stretch(), Theme::kAccent,
                    [self] { self->RateUs(); }, Theme::kInk),
                "txtRateUs");
+    // Beside "Not now", under the group it belongs to.
+    rate.tryAgain = &ui::Tagged(ui::MakeButton(group, "btnTryAgain", "Rate again",
+                                               RectTransform::Box({0.5f, 0}, {220, -105}, {400, 120}),
+                                               Theme::kButton, [self] { self->TryAgain(); }),
+                                "txtRateAgain")
+                         ->GetObject();
     group->SetActive(false);
     rate.rateButton = group;
     ui::Tagged(
         ui::MakeButton(card, "btnClose", "Not now", RectTransform::Box({0.5f, 0}, {-220, 120}, {400, 120}),
                        Theme::kButton, [self] { self->CloseRate(); }),
         "txtNotNow");
-    // Starts the rating over on the full-screen prompt.
-    rate.tryAgain = &ui::Tagged(ui::MakeButton(card, "btnTryAgain", "Rate again",
-                                               RectTransform::Box({0.5f, 0}, {220, 120}, {400, 120}),
-                                               Theme::kButton, [self] { self->TryAgain(); }),
-                                "txtRateAgain")
-                         ->GetObject();
 }
 
 }  // namespace corvain::scenes
