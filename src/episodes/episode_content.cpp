@@ -36,10 +36,21 @@ void EpisodeContent::Refresh() {
             if (ProfileManager* profile = ProfileManager::Instance.Get())
                 txtEpisodeName->font = profile->banglaFont;
     }
-    if (episodeNumber == store.GetInt(GameState::kCurrentLevel, 0)) {
+    const bool current = episodeNumber == store.GetInt(GameState::kCurrentLevel, 0);
+    if (current) {
         if (currentLevelBg) currentLevelBg->SetActive(false);
         if (rays) rays->SetActive(true);
     }
+    // How a finished case ended, and the current one's own look, on open tiles (a lock covers them).
+    const std::string result = GameState::EpisodeResult(episodeNumber);
+    const int ended = store.HasKey(result) ? store.GetInt(result, -1) : -1;
+    auto show = [](engine::Object* mark, bool shown) {
+        if (mark) mark->SetActive(shown);
+    };
+    show(solvedMark, unlocked && ended == 1);
+    show(revealedMark, unlocked && ended == 0);
+    show(currentMark, unlocked && current && ended != 0 && ended != 1);
+    if (txtEpisodeName) txtEpisodeName->color = unlocked && current ? currentNumberColor : numberColor;
 }
 
 void EpisodeContent::OnOpenEpisodeButtoPressed() {

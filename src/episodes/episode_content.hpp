@@ -8,13 +8,21 @@
 namespace corvain {
 
 // One tile of the episode list: the case number, its lock, the highlight of the current case,
-// and the press that opens it through the list.
+// how a finished case ended, and the press that opens it through the list.
 class EpisodeContent : public engine::Component {
 public:
     engine::Label* txtEpisodeName = nullptr;
     engine::Object* rays = nullptr;
     engine::Object* currentLevelBg = nullptr;
     engine::Object* lockGameObject = nullptr;
+    // On an open tile: a mark for a case solved by the player's own answer, one for a case whose
+    // answer was shown, and the current case's caption while it is not finished yet.
+    engine::Object* solvedMark = nullptr;
+    engine::Object* revealedMark = nullptr;
+    engine::Object* currentMark = nullptr;
+    // The number's colour, and on the current case's highlight.
+    engine::Color numberColor = engine::Color::White();
+    engine::Color currentNumberColor = engine::Color::Black();
     bool isInitialized = false;
     int episodeNumber = -1;
 

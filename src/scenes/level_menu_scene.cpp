@@ -17,6 +17,8 @@ using ui::Theme;
 namespace {
 constexpr float kTileWidth = 330;
 constexpr float kTileHeight = 180;  // with the gap, one row is the list's rowHeight of 200
+// Where a tile says what state it is in, under its number.
+const RectTransform kTileCaption = RectTransform::Box({0.5f, 0}, {0, 32}, {310, 56});
 
 // One case: the tile opens it; while locked, the lock overlay (a direct child) takes the press.
 // Each state is one opaque card under the number, so a flung list draws each pixel once.
@@ -34,18 +36,37 @@ engine::Prefab TileTemplate() {
             tile->rays =
                 ui::MakePanel(&root, "rays", RectTransform::Stretch(), Theme::kAccent, Theme::kRadius);
             tile->rays->SetActive(false);
+            // How a finished case ended, each on a band of its own colour under the number.
+            auto band = [&](const char* name, engine::Color color, const char* tag) {
+                engine::Object* mark =
+                    ui::MakePanel(&root, name, kTileCaption, color, kTileCaption.SizeDelta().y / 2);
+                mark->GetComponent<engine::Image>()->blocksTaps = false;
+                ui::Localized(ui::MakeLabel(mark, "caption", "", RectTransform::Stretch(8, 0, 8, 0),
+                                            Theme::kSmall, Theme::kInk),
+                              tag);
+                mark->SetActive(false);
+                return mark;
+            };
+            tile->solvedMark = band("solvedMark", Theme::kTileSolved, "txtSolved");
+            tile->revealedMark = band("revealedMark", Theme::kTileRevealed, "txtRevealed");
+            tile->currentMark = &ui::Localized(ui::MakeLabel(&root, "currentMark", "", kTileCaption,
+                                                             Theme::kSmall, Theme::kInk),
+                                               "txtCurrent")
+                                     ->GetObject();
+            tile->currentMark->SetActive(false);
+            tile->numberColor = Theme::kLight;
+            tile->currentNumberColor = Theme::kInk;
             auto* lock =
                 ui::MakeButton(&root, "btnUnlock", "", RectTransform::Stretch(), Theme::kScenery, [] {
                     if (LevelController* list = LevelController::instance.Get()) list->openUnlockPanel();
                 });
-            ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
-                                        RectTransform::Box({0.5f, 0}, {0, 30}, {300, 54}), Theme::kSmall,
-                                        Theme::kMuted),
+            ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked", kTileCaption,
+                                        Theme::kSmall, Theme::kMuted),
                           "txtLocked");
             tile->lockGameObject = &lock->GetObject();
             // Above the lock, which lets the number show through on a locked tile.
             tile->txtEpisodeName =
-                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 40, 10, 10),
+                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 60, 10, 10),
                               Theme::kHeading, Theme::kLight);
         }};
 }

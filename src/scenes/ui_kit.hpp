@@ -32,6 +32,9 @@ struct Theme {
     static constexpr engine::Color kShade{10, 12, 18, 190};    // behind pop-ups
     static constexpr engine::Color kGain = kAccent;            // a points change up
     static constexpr engine::Color kLoss{255, 140, 128, 255};  // and down
+    // The case list's marks of a finished case, under ink: solved by the player, answer shown.
+    static constexpr engine::Color kTileSolved = kRight;
+    static constexpr engine::Color kTileRevealed = kMuted;
 
     static constexpr int kTitle = 84;
     static constexpr int kHeading = 60;

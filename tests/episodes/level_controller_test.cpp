@@ -202,6 +202,46 @@ INSTANTIATE_TEST_SUITE_P(EpisodeList, TileStates,
                                            TileCase{"absent_is_locked", -99, 201, true, false, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Beyond those states: how a finished case ended ("Episode N result": 1 the player's own answer,
+// 0 the answer shown) and the current case each have a look of their own on an open tile, and the
+// current case's number is drawn in the ink its highlight needs.
+struct LookCase {
+    const char* name;
+    int unlock;
+    int current;
+    int result;  // -99: absent
+    bool solved, revealed, currentMark, inkNumber;
+};
+class TileLooks : public EpisodeList, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(TileLooks, SolvedAnswerShownAndCurrentEachShowTheirOwnMark) {
+    const LookCase& c = GetParam();
+    store->SetInt("Episode 230 unlock", c.unlock);
+    store->SetInt("Current Level", c.current);
+    if (c.result != -99) store->SetInt("Episode 230 result", c.result);
+    OpenList();
+    engine::Object* tile = world().Find("episode-230");
+    ASSERT_NE(tile, nullptr);
+    auto shown = [&](const char* part) { return tile->FindChild(part)->ActiveSelf(); };
+    EXPECT_EQ(shown("solvedMark"), c.solved);
+    EXPECT_EQ(shown("revealedMark"), c.revealed);
+    EXPECT_EQ(shown("currentMark"), c.currentMark);
+    const EpisodeContent& content = *tile->GetComponent<EpisodeContent>();
+    EXPECT_EQ(content.txtEpisodeName->color, c.inkNumber ? content.currentNumberColor : content.numberColor);
+    EXPECT_NE(content.currentNumberColor, content.numberColor);
+}
+INSTANTIATE_TEST_SUITE_P(
+    EpisodeList, TileLooks,
+    ::testing::Values(LookCase{"open", 1, 201, -99, false, false, false, false},
+                      LookCase{"solved", 1, 201, 1, true, false, false, false},
+                      LookCase{"answer_shown", 1, 201, 0, false, true, false, false},
+                      LookCase{"current", 1, 230, -99, false, false, true, true},
+                      LookCase{"current_and_solved", 1, 230, 1, true, false, false, true},
+                      LookCase{"current_answer_shown", 1, 230, 0, false, true, false, true},
+                      LookCase{"locked_current_under_its_lock", 0, 230, -99, false, false, false, false},
+                      LookCase{"locked_with_a_result_under_its_lock", 0, 201, 1, false, false, false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(EpisodeList, ATileShownBeforeItsSetUpKeepsTheTemplateLook) {
     OpenList();
     engine::Object* tile = world().Instantiate(List().episodeContentTemplate, &Content(), false);
