@@ -20,7 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures.canvas import AMBER, GREY, PAPER, SLATE0, SLATE2, dark, hexrgb, light, mix, png_bytes  # noqa: E402
+from pictures.canvas import AMBER, GREY, PAPER, SLATE2, dark, hexrgb, light, mix, paint, png_bytes, write_or_verify  # noqa: E402,E501
+from pictures.shapes import box, capsule, cut, disc, polygon, ring, rounded, stroke, union, within  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "assets", "ui")
@@ -29,94 +30,9 @@ WHITE = (255, 255, 255)
 FLAG_W, FLAG_H = 150, 100
 
 
-# ---------------------------------------------------------------- shapes: signed distances in pixels
-
-def box(x0, y0, x1, y1):
-    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
-
-    def distance(x, y):
-        dx, dy = abs(x - cx) - hx, abs(y - cy) - hy
-        return math.hypot(max(dx, 0.0), max(dy, 0.0)) + min(max(dx, dy), 0.0)
-    return distance
-
-
-def rounded(x0, y0, x1, y1, r):
-    inner = box(x0 + r, y0 + r, x1 - r, y1 - r)
-    return lambda x, y: inner(x, y) - r
-
-
-def disc(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
-
-
-def ring(cx, cy, r, half):
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - half
-
-
-def capsule(a, b, half):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-
-    def distance(x, y):
-        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-        return math.hypot(x - ax - t * dx, y - ay - t * dy) - half
-    return distance
-
-
-def polygon(points):
-    """Signed distance to a closed polygon: negative inside."""
-    def distance(x, y):
-        d = float("inf")
-        inside = False
-        n = len(points)
-        for i in range(n):
-            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-            ex, ey = bx - ax, by - ay
-            t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey)))
-            d = min(d, math.hypot(x - ax - t * ex, y - ay - t * ey))
-            if (ay > y) != (by > y) and x < ax + (y - ay) * ex / (ey or 1e-12):
-                inside = not inside
-        return -d if inside else d
-    return distance
-
-
-def union(*shapes):
-    return lambda x, y: min(s(x, y) for s in shapes)
-
-
-def cut(shape, hole):
-    return lambda x, y: max(shape(x, y), -hole(x, y))
-
-
-def within(shape, outline):
-    return lambda x, y: max(shape(x, y), outline(x, y))
-
-
-def stroke(shape, half):
-    return lambda x, y: abs(shape(x, y)) - half
-
-
 def draw(width, height, layers):
-    """RGBA rows: (shape, colour) layers from the back, each covering what is under it."""
-    rows = []
-    for py in range(height):
-        row = bytearray()
-        for px in range(width):
-            x, y = px + 0.5, py + 0.5
-            r = g = b = a = 0.0
-            for shape, colour in layers:
-                cover = max(0.0, min(1.0, 0.5 - shape(x, y)))
-                if cover == 0:
-                    continue
-                out = cover + a * (1 - cover)
-                r = (colour[0] * cover + r * a * (1 - cover)) / out
-                g = (colour[1] * cover + g * a * (1 - cover)) / out
-                b = (colour[2] * cover + b * a * (1 - cover)) / out
-                a = out
-            row += bytes((int(r + 0.5), int(g + 0.5), int(b + 0.5), int(a * 255 + 0.5)))
-        rows.append(bytes(row))
-    return rows
+    """RGBA rows of (shape, colour) layers from the back, shapes measured in pixels."""
+    return paint(width, height, layers)
 
 
 # ---------------------------------------------------------------- flags
@@ -250,26 +166,9 @@ def main(argv):
     if argv not in ([], ["--verify"]):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    failed = 0
-    for name, width, height, drawing in pictures():
-        data = png_bytes(drawing(), width, height, alpha=True)
-        path = os.path.join(OUT_DIR, name)
-        if argv:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                print("%s is not what make_ui_pictures.py draws: run python3 tools/make_ui_pictures.py"
-                      % os.path.relpath(path, ROOT))
-                failed += 1
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-        print("%-20s %6d bytes" % (name, len(data)))
-    return 1 if failed else 0
+    files = [(os.path.join(OUT_DIR, name), png_bytes(drawing(), width, height, alpha=True))
+             for name, width, height, drawing in pictures()]
+    return 1 if write_or_verify(files, bool(argv), "make_ui_pictures.py", ROOT) else 0
 
 
 if __name__ == "__main__":

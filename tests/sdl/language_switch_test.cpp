@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/script_runner.hpp"
-#include "app/window_frontend.hpp"
 #include "engine/sdl/backend.hpp"
-#include "support/game_fixture.hpp"
+#include "support/window_game.hpp"
 
 namespace corvain {
 namespace {
 
 // The main menu drawn in a window after the player switches its language on the menu itself,
 // against the same menu opened afresh in that language.
-class LanguageSwitch : public testing::GameFixture {
+class LanguageSwitch : public testing::WindowGame {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::string error;
-        frontend = WindowFrontend::Open(*game, Options{}, error);
-        ASSERT_TRUE(frontend) << error;
-        game->Start();
-    }
-    void TearDown() override {
-        frontend.reset();
-        GameFixture::TearDown();
-    }
     void Play(const std::string& script) {
         ScriptRunner runner(*game, *frontend);
         ASSERT_EQ(runner.Run(script, "switch.txt"), 0) << script;
@@ -39,7 +26,6 @@ protected:
         return pixels;
     }
     int width = 0, height = 0;
-    std::unique_ptr<WindowFrontend> frontend;
 };
 
 struct Pair {
@@ -60,8 +46,9 @@ TEST_P(EveryPairOfScripts, TheMenuSwitchedOnItselfIsDrawnAsAFreshMenuInTheNewLan
          "expect-scene MainMenu\nwait 0.5\npress btnLanguage\nframes 2\nwait 0.15\npress \"" +
          pair.to + "\"\nwait 0.5\nexpect-hidden languagePanel\n");
     const std::vector<std::uint32_t> switched = Window();
-    Play("wait 0.15\npress btnEpisodes\nwait 0.2\nexpect-scene LevelMenu\nwait 0.15\npress btnBack\nframes 2\n"
-         "expect-scene MainMenu\nwait 0.5\n");
+    Play(
+        "wait 0.15\npress btnEpisodes\nwait 0.2\nexpect-scene LevelMenu\nwait 0.15\npress btnBack\nframes 2\n"
+        "expect-scene MainMenu\nwait 0.5\n");
     const std::vector<std::uint32_t> fresh = Window();
     ASSERT_EQ(switched.size(), fresh.size());
     // From the top down to just above the cross-promotion card, which a pick leaves hidden and a
@@ -74,11 +61,11 @@ TEST_P(EveryPairOfScripts, TheMenuSwitchedOnItselfIsDrawnAsAFreshMenuInTheNewLan
         differing += switched[i] != fresh[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u) << pair.from << " to " << pair.to;
 }
-INSTANTIATE_TEST_SUITE_P(LanguageSwitch, EveryPairOfScripts,
-                         ::testing::Values(Pair{"btn-English", "btn-Hindi"}, Pair{"btn-English", "btn-Bangla(বাংলা)"},
-                                           Pair{"btn-Hindi", "btn-English"}, Pair{"btn-Hindi", "btn-Bangla(বাংলা)"},
-                                           Pair{"btn-Bangla(বাংলা)", "btn-English"},
-                                           Pair{"btn-Bangla(বাংলা)", "btn-Hindi"}));
+INSTANTIATE_TEST_SUITE_P(
+    LanguageSwitch, EveryPairOfScripts,
+    ::testing::Values(Pair{"btn-English", "btn-Hindi"}, Pair{"btn-English", "btn-Bangla(বাংলা)"},
+                      Pair{"btn-Hindi", "btn-English"}, Pair{"btn-Hindi", "btn-Bangla(বাংলা)"},
+                      Pair{"btn-Bangla(বাংলা)", "btn-English"}, Pair{"btn-Bangla(বাংলা)", "btn-Hindi"}));
 
 }  // namespace
 }  // namespace corvain

@@ -15,26 +15,12 @@
 
 #include "app/script_runner.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
-#include "support/game_fixture.hpp"
+#include "support/window_game.hpp"
 
 namespace corvain {
 namespace {
 
-class WindowGame : public testing::GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::string error;
-        frontend = WindowFrontend::Open(*game, Options{}, error);
-        ASSERT_TRUE(frontend) << error;
-        game->Start();
-    }
-    void TearDown() override {
-        frontend.reset();
-        GameFixture::TearDown();
-    }
-    std::unique_ptr<WindowFrontend> frontend;
-};
+using testing::WindowGame;
 
 TEST_F(WindowGame, PlaysThroughTheMixerUntilTheWindowGoes) {
     EXPECT_NE(dynamic_cast<engine::sdl::MixerAudioDevice*>(&world().Audio()), nullptr);
