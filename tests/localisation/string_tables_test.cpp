@@ -79,14 +79,15 @@ TEST(ShippedStringTables, EveryTableHoldsEveryEnglishTagInItsOwnScript) {
 
 // A thing the screens name often is named with one word throughout a table: the texts that
 // speak of it in English use that word, and no text uses the other words for it.
-TEST(ShippedStringTables, EachTableNamesTheAnswerWithOneWord) {
+TEST(ShippedStringTables, EachTableNamesTheAnswerAndTheShopWithOneWord) {
     struct Term {
         const char* code;
         const char* english;  // as the English texts write it
         const char* word;
         std::vector<const char*> others;
     };
-    const Term terms[] = {{"hi", "answer", "उत्तर", {"जवाब"}}};
+    // German shops in games are a "Shop"; a "Laden" reads as loading on a button.
+    const Term terms[] = {{"hi", "answer", "उत्तर", {"जवाब"}}, {"de", "shop", "Shop", {"Laden"}}};
     pugi::xml_document english;
     ASSERT_TRUE(english.load_file((kFolder + "strings-en.xml").c_str()));
     for (const Term& term : terms) {
@@ -99,8 +100,9 @@ TEST(ShippedStringTables, EachTableNamesTheAnswerWithOneWord) {
                                    .attribute("text")
                                    .value();
             for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (said.find(term.english) != std::string::npos)
+            if (said.find(term.english) != std::string::npos) {
                 EXPECT_NE(text.find(term.word), std::string::npos) << term.code << ": " << text;
+            }
             for (const char* other : term.others)
                 EXPECT_EQ(text.find(other), std::string::npos) << term.code << ": " << text;
         }
