@@ -124,7 +124,7 @@ engine::Prefab RatePanelPrefab() {
 engine::Prefab NoticePrefab() {
     return {"notice", [](engine::Object& root) {
                 // A card under the header, leaving the rest of the screen to play.
-                root.layout = RectTransform::Box({0.5f, 1}, {0, -420}, {1000, 420});
+                root.layout = RectTransform::Box({0.5f, 1}, {0, -460}, {1000, 500});
                 auto* card = root.AddComponent<engine::Image>();
                 card->color = Theme::kPaper;
                 card->cornerRadius = Theme::kRadius;

@@ -109,12 +109,13 @@ void ScreenTour::Tour(const Language& language, const std::function<void(const s
     game->Start();
     Frames(1);
     visit("the boot screen, with the save notice");
-    Press("notice/btnClose");
     Seconds(1.0);
     Frames(1);
     visit("the first case under the language screen");
     Press(language.button);
     Seconds(0.4);
+    visit("the save notice, in the language picked");
+    Press("notice/btnClose");
 
     // A case, page by page, then its question, a wrong answer offline, and the answer shown.
     const std::optional<CaseFile> first = CaseFile::Load(201);
