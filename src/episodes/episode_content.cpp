@@ -3,6 +3,7 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "episodes/level_controller.hpp"
+#include "localisation/localization_extention.hpp"
 #include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
@@ -41,15 +42,22 @@ void EpisodeContent::Refresh() {
         if (currentLevelBg) currentLevelBg->SetActive(false);
         if (rays) rays->SetActive(true);
     }
-    // How a finished case ended, and the current one's own look, on open tiles (a lock covers them).
+    // How a finished case ended, or the current one's own look, on open tiles (a lock covers them).
     const std::string result = GameState::EpisodeResult(episodeNumber);
     const int ended = store.HasKey(result) ? store.GetInt(result, -1) : -1;
-    auto show = [](engine::Object* mark, bool shown) {
-        if (mark) mark->SetActive(shown);
-    };
-    show(solvedMark, unlocked && ended == 1);
-    show(revealedMark, unlocked && ended == 0);
-    show(currentMark, unlocked && current && ended != 0 && ended != 1);
+    const Look* look = !unlocked    ? nullptr
+                       : ended == 1 ? &solvedLook
+                       : ended == 0 ? &revealedLook
+                       : current    ? &currentLook
+                                    : nullptr;
+    if (stateMark) {
+        stateMark->SetActive(look != nullptr);
+        if (look) {
+            if (auto* band = stateMark->GetComponent<engine::Image>()) band->color = look->band;
+            if (auto* caption = stateMark->FindComponentInChildren<engine::Label>(true))
+                LocalizationExtention::SetTag(*caption, look->tag);
+        }
+    }
     if (txtEpisodeName) txtEpisodeName->color = unlocked && current ? currentNumberColor : numberColor;
 }
 

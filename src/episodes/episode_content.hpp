@@ -15,11 +15,15 @@ public:
     engine::Object* rays = nullptr;
     engine::Object* currentLevelBg = nullptr;
     engine::Object* lockGameObject = nullptr;
-    // On an open tile: a mark for a case solved by the player's own answer, one for a case whose
-    // answer was shown, and the current case's caption while it is not finished yet.
-    engine::Object* solvedMark = nullptr;
-    engine::Object* revealedMark = nullptr;
-    engine::Object* currentMark = nullptr;
+    // On an open tile, under the number, a band with a caption: how a finished case ended (solved
+    // by the player's own answer, or its answer shown) or, while it is not finished, that it is
+    // the current case. Each look is the band's colour and the caption's tag.
+    struct Look {
+        engine::Color band;
+        std::string tag;
+    };
+    engine::Object* stateMark = nullptr;
+    Look solvedLook, revealedLook, currentLook;
     // The number's colour, and on the current case's highlight.
     engine::Color numberColor = engine::Color::White();
     engine::Color currentNumberColor = engine::Color::Black();

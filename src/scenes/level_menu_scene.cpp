@@ -36,24 +36,17 @@ engine::Prefab TileTemplate() {
             tile->rays =
                 ui::MakePanel(&root, "rays", RectTransform::Stretch(), Theme::kAccent, Theme::kRadius);
             tile->rays->SetActive(false);
-            // How a finished case ended, each on a band of its own colour under the number.
-            auto band = [&](const char* name, engine::Color color, const char* tag) {
-                engine::Object* mark =
-                    ui::MakePanel(&root, name, kTileCaption, color, kTileCaption.SizeDelta().y / 2);
-                mark->GetComponent<engine::Image>()->blocksTaps = false;
-                ui::Localized(ui::MakeLabel(mark, "caption", "", RectTransform::Stretch(8, 0, 8, 0),
-                                            Theme::kSmall, Theme::kInk),
-                              tag);
-                mark->SetActive(false);
-                return mark;
-            };
-            tile->solvedMark = band("solvedMark", Theme::kTileSolved, "txtSolved");
-            tile->revealedMark = band("revealedMark", Theme::kTileRevealed, "txtRevealed");
-            tile->currentMark = &ui::Localized(ui::MakeLabel(&root, "currentMark", "", kTileCaption,
-                                                             Theme::kSmall, Theme::kInk),
-                                               "txtCurrent")
-                                     ->GetObject();
-            tile->currentMark->SetActive(false);
+            // One band under the number says how the case stands; the tile picks its look.
+            tile->stateMark = ui::MakePanel(&root, "stateMark", kTileCaption, Theme::kTileSolved,
+                                            kTileCaption.SizeDelta().y / 2);
+            tile->stateMark->GetComponent<engine::Image>()->blocksTaps = false;
+            ui::Localized(ui::MakeLabel(tile->stateMark, "caption", "", RectTransform::Stretch(8, 0, 8, 0),
+                                        Theme::kSmall, Theme::kInk),
+                          "txtSolved");
+            tile->stateMark->SetActive(false);
+            tile->solvedLook = {Theme::kTileSolved, "txtSolved"};
+            tile->revealedLook = {Theme::kTileRevealed, "txtRevealed"};
+            tile->currentLook = {engine::Color{0, 0, 0, 0}, "txtCurrent"};  // on the highlight itself
             tile->numberColor = Theme::kLight;
             tile->currentNumberColor = Theme::kInk;
             auto* lock =

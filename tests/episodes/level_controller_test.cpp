@@ -8,6 +8,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "episodes/episode_content.hpp"
+#include "localisation/localized_text.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -209,8 +210,9 @@ struct LookCase {
     const char* name;
     int unlock;
     int current;
-    int result;  // -99: absent
-    bool solved, revealed, currentMark, inkNumber;
+    int result;        // -99: absent
+    const char* mark;  // the caption's tag; empty: no mark
+    bool inkNumber;
 };
 class TileLooks : public EpisodeList, public ::testing::WithParamInterface<LookCase> {};
 
@@ -222,25 +224,31 @@ TEST_P(TileLooks, SolvedAnswerShownAndCurrentEachShowTheirOwnMark) {
     OpenList();
     engine::Object* tile = world().Find("episode-230");
     ASSERT_NE(tile, nullptr);
-    auto shown = [&](const char* part) { return tile->FindChild(part)->ActiveSelf(); };
-    EXPECT_EQ(shown("solvedMark"), c.solved);
-    EXPECT_EQ(shown("revealedMark"), c.revealed);
-    EXPECT_EQ(shown("currentMark"), c.currentMark);
     const EpisodeContent& content = *tile->GetComponent<EpisodeContent>();
+    const std::string mark = c.mark;
+    ASSERT_EQ(content.stateMark->ActiveSelf(), !mark.empty());
+    if (!mark.empty()) {
+        EXPECT_EQ(content.stateMark->FindComponentInChildren<LocalizedText>()->txtTag, mark);
+        const EpisodeContent::Look& look = mark == "txtSolved"     ? content.solvedLook
+                                           : mark == "txtRevealed" ? content.revealedLook
+                                                                   : content.currentLook;
+        EXPECT_EQ(content.stateMark->GetComponent<engine::Image>()->color, look.band);
+        EXPECT_EQ(look.tag, mark);
+    }
     EXPECT_EQ(content.txtEpisodeName->color, c.inkNumber ? content.currentNumberColor : content.numberColor);
     EXPECT_NE(content.currentNumberColor, content.numberColor);
 }
-INSTANTIATE_TEST_SUITE_P(
-    EpisodeList, TileLooks,
-    ::testing::Values(LookCase{"open", 1, 201, -99, false, false, false, false},
-                      LookCase{"solved", 1, 201, 1, true, false, false, false},
-                      LookCase{"answer_shown", 1, 201, 0, false, true, false, false},
-                      LookCase{"current", 1, 230, -99, false, false, true, true},
-                      LookCase{"current_and_solved", 1, 230, 1, true, false, false, true},
-                      LookCase{"current_answer_shown", 1, 230, 0, false, true, false, true},
-                      LookCase{"locked_current_under_its_lock", 0, 230, -99, false, false, false, false},
-                      LookCase{"locked_with_a_result_under_its_lock", 0, 201, 1, false, false, false, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EpisodeList, TileLooks,
+                         ::testing::Values(LookCase{"open", 1, 201, -99, "", false},
+                                           LookCase{"solved", 1, 201, 1, "txtSolved", false},
+                                           LookCase{"answer_shown", 1, 201, 0, "txtRevealed", false},
+                                           LookCase{"current", 1, 230, -99, "txtCurrent", true},
+                                           LookCase{"current_and_solved", 1, 230, 1, "txtSolved", true},
+                                           LookCase{"current_answer_shown", 1, 230, 0, "txtRevealed", true},
+                                           LookCase{"locked_current_under_its_lock", 0, 230, -99, "", false},
+                                           LookCase{"locked_with_a_result_under_its_lock", 0, 201, 1, "",
+                                                    false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EpisodeList, ATileShownBeforeItsSetUpKeepsTheTemplateLook) {
     OpenList();
