@@ -10,12 +10,12 @@ Usage: python3 tools/make_icons.py            draw every size
        python3 tools/make_icons.py --verify   report icons that differ from what this draws
 """
 
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pictures.canvas import AMBER, PAPER, SLATE0, SLATE2, TEAL, dark, mix, png_bytes  # noqa: E402
+from pictures.canvas import AMBER, PAPER, SLATE0, SLATE2, TEAL, dark, mix, paint, png_bytes, write_or_verify  # noqa: E402,E501
+from pictures.shapes import arc, capsule, disc, union  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "packaging", "icons")
@@ -35,36 +35,6 @@ LENS_GLASS = mix(SLATE2, TEAL, 0.35)
 HANDLE = dark(AMBER, 0.35)
 
 
-def disc(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
-
-
-def capsule(a, b, half):
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-
-    def distance(x, y):
-        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-        return math.hypot(x - ax - t * dx, y - ay - t * dy) - half
-    return distance
-
-
-def arc(cx, cy, r, a0, a1, half):
-    ends = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in (a0, a1)]
-
-    def distance(x, y):
-        angle = math.degrees(math.atan2(y - cy, x - cx)) % 360
-        if a0 <= angle <= a1:
-            return abs(math.hypot(x - cx, y - cy) - r) - half
-        return min(math.hypot(x - ex, y - ey) for ex, ey in ends) - half
-    return distance
-
-
-def union(*shapes):
-    return lambda x, y: min(s(x, y) for s in shapes)
-
-
 def layers(size):
     """(shape, colour, opacity) from the back; the outline keeps the glass clear on a light panel."""
     outline = max(0.032, 1.0 / size)
@@ -79,26 +49,7 @@ def layers(size):
 
 def draw(size):
     """RGBA rows of the icon at size x size pixels."""
-    shapes = layers(size)
-    rows = []
-    for py in range(size):
-        row = bytearray()
-        for px in range(size):
-            x, y = (px + 0.5) / size, (py + 0.5) / size
-            r = g = b = a = 0.0
-            for shape, colour, opacity in shapes:
-                # Coverage from the distance to the edge, in pixels: a one-pixel ramp across it.
-                cover = max(0.0, min(1.0, 0.5 - shape(x, y) * size)) * opacity
-                if cover == 0:
-                    continue
-                out = cover + a * (1 - cover)
-                r = (colour[0] * cover + r * a * (1 - cover)) / out
-                g = (colour[1] * cover + g * a * (1 - cover)) / out
-                b = (colour[2] * cover + b * a * (1 - cover)) / out
-                a = out
-            row += bytes((int(r + 0.5), int(g + 0.5), int(b + 0.5), int(a * 255 + 0.5)))
-        rows.append(bytes(row))
-    return rows
+    return paint(size, size, layers(size), unit=size)
 
 
 def icon_path(size):
@@ -109,25 +60,8 @@ def main(argv):
     if argv not in ([], ["--verify"]):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    failed = 0
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for size in SIZES:
-        data = png_bytes(draw(size), size, size, alpha=True)
-        path = icon_path(size)
-        if argv:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                print("%s is not what make_icons.py draws: run python3 tools/make_icons.py" % os.path.relpath(path, ROOT))
-                failed += 1
-            continue
-        with open(path, "wb") as f:
-            f.write(data)
-        print("corvain-%d.png  %6d bytes" % (size, len(data)))
-    return 1 if failed else 0
+    files = [(icon_path(size), png_bytes(draw(size), size, size, alpha=True)) for size in SIZES]
+    return 1 if write_or_verify(files, bool(argv), "make_icons.py", ROOT) else 0
 
 
 if __name__ == "__main__":

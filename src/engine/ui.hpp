@@ -94,6 +94,8 @@ public:
     using Listener = std::function<void(float)>;
     float size = 0.2f;
     int numberOfSteps = 0;
+    // Drawn as a progress bar: filled from its start up to the value (nothing at 0), no handle.
+    bool fillsToValue = false;
     float Value() const { return value_; }
     void SetValue(float v);
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
 #include "episodes/level_controller.hpp"
+#include "localisation/localization_extention.hpp"
 #include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
@@ -36,10 +37,28 @@ void EpisodeContent::Refresh() {
             if (ProfileManager* profile = ProfileManager::Instance.Get())
                 txtEpisodeName->font = profile->banglaFont;
     }
-    if (episodeNumber == store.GetInt(GameState::kCurrentLevel, 0)) {
+    const bool current = episodeNumber == store.GetInt(GameState::kCurrentLevel, 0);
+    if (current) {
         if (currentLevelBg) currentLevelBg->SetActive(false);
         if (rays) rays->SetActive(true);
     }
+    // How a finished case ended, or the current one's own look, on open tiles (a lock covers them).
+    const std::string result = GameState::EpisodeResult(episodeNumber);
+    const int ended = store.HasKey(result) ? store.GetInt(result, -1) : -1;
+    const Look* look = !unlocked    ? nullptr
+                       : ended == 1 ? &solvedLook
+                       : ended == 0 ? &revealedLook
+                       : current    ? &currentLook
+                                    : nullptr;
+    if (stateMark) {
+        stateMark->SetActive(look != nullptr);
+        if (look) {
+            if (auto* band = stateMark->GetComponent<engine::Image>()) band->color = look->band;
+            if (auto* caption = stateMark->FindComponentInChildren<engine::Label>(true))
+                LocalizationExtention::SetTag(*caption, look->tag);
+        }
+    }
+    if (txtEpisodeName) txtEpisodeName->color = unlocked && current ? currentNumberColor : numberColor;
 }
 
 void EpisodeContent::OnOpenEpisodeButtoPressed() {

@@ -16,12 +16,11 @@ namespace corvain {
 using state::GameState;
 
 void BootstrapController::OnCreate() {
-    std::string text = SaveNotice::TextFor(platform::Services::Store());
-    if (!text.empty() && notice) {
+    std::vector<SaveNotice::Sentence> sentences = SaveNotice::SentencesFor(platform::Services::Store());
+    if (!sentences.empty() && notice) {
         engine::World& world = GetWorld();
         engine::Object* shown = world.Instantiate(notice, world.Overlay(), false);
-        if (SaveNotice* panel = shown->GetComponent<SaveNotice>(); panel && panel->message)
-            panel->message->text = text;
+        if (SaveNotice* panel = shown->GetComponent<SaveNotice>()) panel->Say(std::move(sentences));
     }
     StartSequence(LoadYourAsyncScene());
 }

@@ -1,12 +1,15 @@
 #include "localisation/language_follower.hpp"
 
 #include "localisation/localization_manager.hpp"
+#include "platform/services.hpp"
 
 namespace corvain {
 
 void LanguageFollower::OnShow() {
     SubscribeWhileVisible(LocalizationManager::OnLanguageChangedEvent,
                           [this](const std::string& code) { OnLanguageChangedEvent(code); });
+    SubscribeWhileVisible(platform::Services::Localisation().onChanged,
+                          [this](const std::string&) { Refresh(); });
     StartSequence(RefreshSoon());
 }
 

@@ -7,7 +7,9 @@
 namespace corvain {
 
 // What a localised label and a localised picture share: while visible they follow the
-// manager's language event, and each showing refreshes them 0.01 s later.
+// manager's language event, and each showing refreshes them 0.01 s later. They follow the
+// localisation package's change too, which a pick makes right after the tables': a label keeps
+// no face of the language before (Hindi's has no Bengali letters) for the new one's text.
 class LanguageFollower : public engine::Component {
 public:
     // Refreshes whatever the code (the tables have already changed).

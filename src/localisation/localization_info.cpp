@@ -4,15 +4,15 @@ namespace corvain {
 
 LocalizationInfo LocalizationInfo::Shipped() {
     return {{
-        {"English", "EN", "", true},
-        {"Español", "ES", "", true},
-        {"Deutsch", "DE", "", true},
-        {"Bangla(বাংলা)", "ba", "", true},
-        {"Nederlands", "NL", "", true},
-        {"Português", "pt", "", true},
-        {"Italiano", "IT", "", true},
-        {"Français", "FR", "", true},
-        {"Hindi", "HI", "", true},
+        {"English", "EN", "ui/flags/en.png", true},
+        {"Español", "ES", "ui/flags/es.png", true},
+        {"Deutsch", "DE", "ui/flags/de.png", true},
+        {"Bangla(বাংলা)", "ba", "ui/flags/ba.png", true},
+        {"Nederlands", "NL", "ui/flags/nl.png", true},
+        {"Português", "pt", "ui/flags/pt.png", true},
+        {"Italiano", "IT", "ui/flags/it.png", true},
+        {"Français", "FR", "ui/flags/fr.png", true},
+        {"Hindi", "HI", "ui/flags/hi.png", true},
     }};
 }
 

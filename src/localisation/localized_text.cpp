@@ -13,17 +13,22 @@ void LocalizedText::OnCreate() { thisText = GetObject().GetComponent<engine::Lab
 
 void LocalizedText::SetLocalizedText() {
     if (!thisText || BlankTag(txtTag)) return;
+    ShowInLanguage(*thisText,
+                   LocalizationExtention::Replaced(
+                       LocalizationManager::Instance(GetWorld())->GetLocalizedTextForTag(txtTag).value_or(""),
+                       placeholders));
+}
+
+void LocalizedText::ShowInLanguage(engine::Label& label, const std::string& text) {
     const std::string language = platform::Services::Localisation().CurrentLanguage();
     ProfileManager* profile = ProfileManager::Instance.Get();
-    std::string text = LocalizationExtention::Replaced(
-        LocalizationManager::Instance(GetWorld())->GetLocalizedTextForTag(txtTag).value_or(""), placeholders);
     if (language == "Hinglish") {
-        if (profile) thisText->font = profile->hindiFont;
-        thisText->text = UnicodeToKrutidev::UnicodeToKrutiDev(text);
+        if (profile) label.font = profile->hindiFont;
+        label.text = UnicodeToKrutidev::UnicodeToKrutiDev(text);
         return;
     }
-    if (profile) thisText->font = language == "Bangla" ? profile->banglaFont : profile->englishFont;
-    thisText->text = text;
+    if (profile) label.font = language == "Bangla" ? profile->banglaFont : profile->englishFont;
+    label.text = text;
 }
 
 }  // namespace corvain

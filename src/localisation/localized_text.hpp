@@ -18,6 +18,8 @@ public:
     std::vector<SpecialTagReplacer> placeholders;
 
     void SetLocalizedText();
+    // Shows `text` on `label` in the face of the package's language (Hindi in its drawing order).
+    static void ShowInLanguage(engine::Label& label, const std::string& text);
 
 protected:
     void OnCreate() override;

@@ -53,8 +53,14 @@ void SelectLanguage::CreateLanguageButton(const platform::LanguageEntry& languau
     // The template is laid out for the column itself, so its layout is kept as it is.
     engine::Object* copy = GetWorld().Instantiate(LanguageButtonTemplate, languageSelectionContent, false);
     copy->SetName("btn-" + languageName);
-    if (auto* button = copy->GetComponent<LanguageButton>())
+    if (auto* button = copy->GetComponent<LanguageButton>()) {
         button->SetLangugaeDetail(languauge, languageName);
+        // The game list's flag of the language, Hindi's and Bangla's too.
+        for (const Langauge& record :
+             LocalizationManager::Instance(GetWorld())->localizationInfo.LanguageList)
+            if (record.LangaugeCode == button->LanguageCode && button->FlagImage && !record.imgFlag.empty())
+                button->FlagImage->picture = record.imgFlag;
+    }
     copy->layout.scale = {1, 1};
     copy->layout.z = 0;
     // The column: each copy one step below the one before.

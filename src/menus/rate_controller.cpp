@@ -22,8 +22,9 @@ void RateController::Rate() {
     engine::Log::Info("rateNumber" + std::to_string(k));
     if (k < 1 || k > 5) return;
     engine::Image* stars[] = {rate1, rate2, rate3, rate4, rate5};
-    for (int i = 0; i < k; ++i)
-        if (stars[i]) stars[i]->color = rate;
+    // Up to the chosen one: a lower second choice empties the stars above it.
+    for (int i = 0; i < 5; ++i)
+        if (stars[i]) stars[i]->picture = i < k ? rate : noRate;
     AudioController* audio = AudioController::Instance.Get();
     if (k <= 3) {
         StartSequence(CloseLater());

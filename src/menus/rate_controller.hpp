@@ -10,7 +10,8 @@
 namespace corvain {
 
 // The rating prompt, as the scene "Rate" and as the pop-up over a case screen: one to five
-// stars (controls named "1" to "5"); four and five offer the store page, fewer go back to play.
+// stars (controls named "1" to "5"), filled up to the one chosen; four and five offer the store
+// page, fewer go back to play.
 class RateController : public engine::Component {
 public:
     engine::Image* rate1 = nullptr;
@@ -18,9 +19,9 @@ public:
     engine::Image* rate3 = nullptr;
     engine::Image* rate4 = nullptr;
     engine::Image* rate5 = nullptr;
-    // The filled and the empty star: our stars are drawn shapes, so the two looks are tints.
-    engine::Color rate{224, 165, 38, 255};
-    engine::Color noRate{160, 168, 182, 255};
+    // The filled and the empty star's pictures.
+    std::string rate = "ui/star-filled.png";
+    std::string noRate = "ui/star-empty.png";
     engine::Object* tryAgain = nullptr;
     engine::Object* rateButton = nullptr;
 

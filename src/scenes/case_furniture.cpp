@@ -22,17 +22,18 @@ engine::Prefab MovementBarPrefab() {
             auto* bar = root.AddComponent<MovementScript>();
             auto button = [&](const char* name, const char* tag, float x, float width, engine::Color color,
                               void (MovementScript::*action)(), engine::Color textColor = Theme::kLight) {
-                return &ui::Localized(ui::MakeButton(&root, name, "",
-                                                     RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}),
-                                                     color, [bar, action] { (bar->*action)(); }, textColor),
-                                      tag)
+                return &ui::Localized(
+                            ui::MakeButton(
+                                &root, name, "", RectTransform::Box({0.5f, 0}, {x, 150}, {width, 150}), color,
+                                [bar, action] { (bar->*action)(); }, textColor),
+                            tag)
                             ->GetObject();
             };
             bar->backButton = button("btnBack", "txtBack", -330, 340, Theme::kButton, &MovementScript::Back);
             bar->nextButton =
                 button("btnNext", "txtNext", 330, 340, Theme::kAccent, &MovementScript::Next, Theme::kInk);
-            bar->showAnswerButton = button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton,
-                                           &MovementScript::Answer);
+            bar->showAnswerButton =
+                button("btnShowAnswer", "txtShowAnswer", -250, 480, Theme::kButton, &MovementScript::Answer);
             bar->tryAgainButton = button("btnTryAgain", "txtTryAgain", 250, 480, Theme::kAccent,
                                          &MovementScript::TryAgain, Theme::kInk);
             bar->showAnswerButton->SetActive(false);
@@ -69,8 +70,7 @@ engine::Prefab HeaderPrefab() {
                               Theme::kBody, Theme::kMuted);
             engine::Object* purse = ui::MakePanel(
                 &root, "purse", RectTransform::Box({1, 0.5f}, {-300, 0}, {200, 110}), Theme::kBackdrop, 55);
-            ui::MakePanel(purse, "coin", RectTransform::Box({0, 0.5f}, {55, 0}, {70, 70}), Theme::kAccent,
-                          35);
+            ui::MakePicture(purse, "coin", "ui/coin.png", RectTransform::Box({0, 0.5f}, {55, 0}, {70, 70}));
             header->pointsText =
                 ui::MakeLabel(purse, "txtPoints", "", RectTransform::Box({0, 0.5f}, {135, 0}, {110, 100}),
                               Theme::kHeading, Theme::kLight);

@@ -71,8 +71,8 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         ui::MakeLabel(page, "pageNumber", "", RectTransform::Box({0.5f, 0}, {0, 900}, {600, 54}),
                       Theme::kSmall, Theme::kMuted),
         "txtPageOf");
-    number->GetObject().GetComponent<LocalizedText>()->placeholders = {{"{page}", std::to_string(pageNumber)},
-                                                                      {"{pages}", std::to_string(pageCount)}};
+    number->GetObject().GetComponent<LocalizedText>()->placeholders = {
+        {"{page}", std::to_string(pageNumber)}, {"{pages}", std::to_string(pageCount)}};
 }
 
 }  // namespace
@@ -120,10 +120,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
             StoryTapHint::MarkUsed();
         });
         // Under the story, inside the card: nothing else says a tap shows it all.
-        ui::Localized(ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
-                                    RectTransform::Box({0.5f, 0}, {0, 356}, {900, 46}), Theme::kSmall,
-                                    Theme::kInkSoft),
-                      "txtStoryTapHint")
+        ui::Localized(
+            ui::MakeLabel(page, "storyTapHint", std::string(kStoryTapHint),
+                          RectTransform::Box({0.5f, 0}, {0, 356}, {900, 56}), Theme::kSmall, Theme::kInkSoft),
+            "txtStoryTapHint")
             ->GetObject()
             .AddComponent<StoryTapHint>();
         PageHeading(page, content, source.picture, i + 1, pageCount);
@@ -181,11 +181,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     solution->layout = RectTransform::Stretch();
     ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
                   Theme::kInk, engine::TextAlign::TopLeft);
-    game->finishedHeading =
-        ui::Localized(ui::MakeLabel(finished, "heading", game->solvedHeading,
-                                    RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle,
-                                    Theme::kLight),
-                      game->solvedHeadingTag);
+    game->finishedHeading = ui::Localized(
+        ui::MakeLabel(finished, "heading", game->solvedHeading,
+                      RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle, Theme::kLight),
+        game->solvedHeadingTag);
     ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
                   Theme::kBody, Theme::kMuted);
     auto* panel = finished->AddComponent<NextLevelPanel>();

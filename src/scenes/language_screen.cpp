@@ -21,8 +21,9 @@ engine::Prefab LanguageButtonPrefab() {
             background->cornerRadius = Theme::kRadius;
             root.AddComponent<engine::Button>();
             auto* entry = root.AddComponent<LanguageButton>();
+            // The language's flag picture, once the screen has given the copy its language.
             entry->FlagImage = ui::MakePanel(&root, "flag", RectTransform::Box({0, 0.5f}, {80, 0}, {90, 60}),
-                                             Theme::kMuted, 8)
+                                             engine::Color::White())
                                    ->GetComponent<engine::Image>();
             entry->FlagImage->blocksTaps = false;
             entry->txtLanguageName =

@@ -17,6 +17,8 @@ using ui::Theme;
 namespace {
 constexpr float kTileWidth = 330;
 constexpr float kTileHeight = 180;  // with the gap, one row is the list's rowHeight of 200
+// Where a tile says what state it is in, under its number.
+const RectTransform kTileCaption = RectTransform::Box({0.5f, 0}, {0, 32}, {310, 56});
 
 // One case: the tile opens it; while locked, the lock overlay (a direct child) takes the press.
 // Each state is one opaque card under the number, so a flung list draws each pixel once.
@@ -34,18 +36,30 @@ engine::Prefab TileTemplate() {
             tile->rays =
                 ui::MakePanel(&root, "rays", RectTransform::Stretch(), Theme::kAccent, Theme::kRadius);
             tile->rays->SetActive(false);
+            // One band under the number says how the case stands; the tile picks its look.
+            tile->stateMark = ui::MakePanel(&root, "stateMark", kTileCaption, Theme::kTileSolved,
+                                            kTileCaption.SizeDelta().y / 2);
+            tile->stateMark->GetComponent<engine::Image>()->blocksTaps = false;
+            ui::Localized(ui::MakeLabel(tile->stateMark, "caption", "", RectTransform::Stretch(8, 0, 8, 0),
+                                        Theme::kSmall, Theme::kInk),
+                          "txtSolved");
+            tile->stateMark->SetActive(false);
+            tile->solvedLook = {Theme::kTileSolved, "txtSolved"};
+            tile->revealedLook = {Theme::kTileRevealed, "txtRevealed"};
+            tile->currentLook = {engine::Color{0, 0, 0, 0}, "txtCurrent"};  // on the highlight itself
+            tile->numberColor = Theme::kLight;
+            tile->currentNumberColor = Theme::kInk;
             auto* lock =
                 ui::MakeButton(&root, "btnUnlock", "", RectTransform::Stretch(), Theme::kScenery, [] {
                     if (LevelController* list = LevelController::instance.Get()) list->openUnlockPanel();
                 });
-            ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked",
-                                        RectTransform::Box({0.5f, 0}, {0, 30}, {300, 44}), Theme::kSmall,
-                                        Theme::kMuted),
+            ui::Localized(ui::MakeLabel(&lock->GetObject(), "txtLocked", "Locked", kTileCaption,
+                                        Theme::kSmall, Theme::kMuted),
                           "txtLocked");
             tile->lockGameObject = &lock->GetObject();
             // Above the lock, which lets the number show through on a locked tile.
             tile->txtEpisodeName =
-                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 40, 10, 10),
+                ui::MakeLabel(&root, "txtEpisodeName", "", RectTransform::Stretch(10, 60, 10, 10),
                               Theme::kHeading, Theme::kLight);
         }};
 }
@@ -72,13 +86,15 @@ void BuildLevelMenu(engine::World& world) {
                               Theme::kButton, [list] { list->OnBackButtonPressed(); }),
                "txtBack");
     ui::Localized(ui::MakeLabel(header, "txtCaseFiles", "Case files",
-                                RectTransform::Stretch(240, 20, 480, 20), Theme::kHeading, Theme::kLight),
+                                RectTransform::Stretch(240, 20, 440, 20), Theme::kHeading, Theme::kLight),
                   "txtCaseFiles");
-    BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-330, 0}, {280, 120}));
-    ui::Tagged(
-        ui::MakeButton(header, "btnSettings", "Settings", RectTransform::Box({1, 0.5f}, {-90, 0}, {160, 120}),
-                       Theme::kButton, [list] { list->OpenSettingsPanel(); }),
-        "txtSettings");
+    BuildPointsBadge(header, RectTransform::Box({1, 0.5f}, {-290, 0}, {260, 120}));
+    // A gear, where no language's word for settings would fit beside the title and the points.
+    engine::Button* settings =
+        ui::MakeButton(header, "btnSettings", "", RectTransform::Box({1, 0.5f}, {-80, 0}, {120, 120}),
+                       Theme::kButton, [list] { list->OpenSettingsPanel(); });
+    ui::MakePicture(&settings->GetObject(), "gear", "ui/gear.png", RectTransform::Stretch(20, 20, 20, 20),
+                    Theme::kLight);
 
     // The viewport under the header; the content hangs from its top and moves up as it scrolls.
     engine::Object* view = world.CreateObject("episodeView", canvas);

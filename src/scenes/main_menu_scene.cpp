@@ -46,26 +46,28 @@ void BuildMainMenu(engine::World& world) {
         canvas, "hatScroll", RectTransform::Box({0.5f, 1}, {0, -410}, {900, 50}), Theme::kButton, 25);
     auto* scroll = bar->AddComponent<engine::ScrollBar>();
     scroll->interactable = false;
+    scroll->fillsToValue = true;      // empty until a case is solved
+    scroll->dimWhenDisabled = false;  // it shows progress; it is no control to look disabled
     menu->hatScroll = scroll;
 
     MenuButton(
-        canvas, "btnPlay", "Play", "txtPlay", RectTransform::Box({0.5f, 0.5f}, {0, 330}, {700, 170}),
+        canvas, "btnPlay", "Play", "txtPlay", RectTransform::Box({0.5f, 0.5f}, {0, 370}, {700, 170}),
         Theme::kAccent, [menu] { menu->OnPlayButtonPressed(); }, Theme::kInk);
     menu->btnPlay = world.Find("btnPlay");
     MenuButton(canvas, "btnEpisodes", "Cases", "txtCases",
-               RectTransform::Box({0.5f, 0.5f}, {0, 130}, {700, 150}), Theme::kButton,
+               RectTransform::Box({0.5f, 0.5f}, {0, 170}, {700, 150}), Theme::kButton,
                [menu] { menu->DisableHomeScreen(); });
     MenuButton(canvas, "btnRules", "How to play", "txtHowToPlay",
-               RectTransform::Box({0.5f, 0.5f}, {0, -50}, {700, 150}), Theme::kButton,
+               RectTransform::Box({0.5f, 0.5f}, {0, -10}, {700, 150}), Theme::kButton,
                [menu] { menu->OnRulesButtonPress(); });
     MenuButton(canvas, "btnLanguage", "Language", "txtLanguage",
-               RectTransform::Box({0.5f, 0.5f}, {-180, -230}, {340, 140}), Theme::kButton,
+               RectTransform::Box({0.5f, 0.5f}, {-180, -190}, {340, 140}), Theme::kButton,
                [menu] { menu->LanguageButtonPressed(); });
     engine::Button* settingsButton =
         MenuButton(canvas, "btnSettings", "Settings", "txtSettings",
-                   RectTransform::Box({0.5f, 0.5f}, {180, -230}, {340, 140}), Theme::kButton, nullptr);
+                   RectTransform::Box({0.5f, 0.5f}, {180, -190}, {340, 140}), Theme::kButton, nullptr);
     MenuButton(canvas, "btnMoreGames", "More mysteries", "txtMoreGames",
-               RectTransform::Box({0.5f, 0.5f}, {0, -410}, {700, 140}), Theme::kButton,
+               RectTransform::Box({0.5f, 0.5f}, {0, -370}, {700, 140}), Theme::kButton,
                [menu] { menu->OnMoreGamesPressed(); });
     const char* social[][3] = {{"btnInstagram", "Instagram", "txtInstagram"},
                                {"btnFacebook", "Facebook", "txtFacebook"},

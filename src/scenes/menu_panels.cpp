@@ -22,9 +22,9 @@ using ui::Theme;
 namespace {
 // A full-screen shade with a centred card, hidden until its button shows it.
 engine::Object* HiddenCard(engine::Object* parent, const std::string& name, float height,
-                           engine::Object** card) {
+                           engine::Object** card, float width = 920) {
     engine::Object* root = ui::MakePanel(parent, name, RectTransform::Stretch(), Theme::kShade);
-    *card = ui::MakePanel(root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {920, height}),
+    *card = ui::MakePanel(root, "card", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {width, height}),
                           Theme::kPaper, Theme::kRadius);
     root->SetActive(false);
     return root;
@@ -45,17 +45,21 @@ void Bind(NotificationButton& b, engine::Button* button) {
 
 // A switch row: its name on the left, "On" or "Off" on the right as the switch stands.
 template <class Switch>
-void BuildSwitch(engine::Object* card, const std::string& name, const std::string& tag,
-                 const std::string& text, float y) {
+void BuildSwitch(engine::Object* card, const std::string& name, const std::string& tag, float y) {
     auto* button = ui::MakeButton(card, name, "", RectTransform::Box({0.5f, 1}, {0, y}, {720, 120}),
                                   Theme::kButton, nullptr);
     engine::Object* row = &button->GetObject();
-    ui::MakeLabel(row, tag, text, RectTransform::Stretch(30, 8, 200, 8), Theme::kButtonText, Theme::kLight,
-                  engine::TextAlign::Left);
-    auto* on = ui::MakeLabel(row, "txtOn", "On", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
-                             Theme::kButtonText, Theme::kAccent);
-    auto* off = ui::MakeLabel(row, "txtOff", "Off", RectTransform::Box({1, 0.5f}, {-100, 0}, {160, 90}),
-                              Theme::kButtonText, Theme::kMuted);
+    ui::Localized(ui::MakeLabel(row, tag, "", RectTransform::Stretch(30, 8, 260, 8), Theme::kButtonText,
+                                Theme::kLight, engine::TextAlign::Left),
+                  tag);
+    auto* on =
+        ui::Localized(ui::MakeLabel(row, "txtOn", "", RectTransform::Box({1, 0.5f}, {-130, 0}, {230, 90}),
+                                    Theme::kButtonText, Theme::kAccent),
+                      "txtOn");
+    auto* off =
+        ui::Localized(ui::MakeLabel(row, "txtOff", "", RectTransform::Box({1, 0.5f}, {-130, 0}, {230, 90}),
+                                    Theme::kButtonText, Theme::kMuted),
+                      "txtOff");
     auto* sw = row->AddComponent<Switch>();
     sw->txtOnText = &on->GetObject();
     sw->txtOffText = &off->GetObject();
@@ -75,11 +79,12 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
     auto* settings = root->AddComponent<Settings>();
     settings->settingsButton = root;
     settings->selectLanguageScreen = languageScreen;
-    ui::MakeLabel(card, "txtSettings", "Settings", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
-                  Theme::kHeading, Theme::kInk);
-    BuildSwitch<SoundButton>(card, "btnSound", "txtSound", "Sound", -240);
-    BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", "Music", -380);
-    BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", "Reminders", -520);
+    ui::Localized(ui::MakeLabel(card, "txtSettings", "", RectTransform::Box({0.5f, 1}, {0, -100}, {800, 120}),
+                                Theme::kHeading, Theme::kInk),
+                  "txtSettings");
+    BuildSwitch<SoundButton>(card, "btnSound", "txtSound", -240);
+    BuildSwitch<MusicButton>(card, "btnMusic", "txtMusic", -380);
+    BuildSwitch<NotificationButton>(card, "btnNotification", "txtNotifications", -520);
     Animated(ui::Tagged(
         ui::MakeButton(card, "btnLanguage", "Language", RectTransform::Box({0.5f, 1}, {0, -660}, {720, 120}),
                        Theme::kButton, [settings] { settings->OnSelectLanguageButtonPressed(); }),
@@ -101,7 +106,8 @@ Settings* BuildSettingsPanel(engine::Object* parent, engine::Object* languageScr
 
 engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> onClose) {
     engine::Object* card = nullptr;
-    engine::Object* root = HiddenCard(parent, "rulesPanel", 1300, &card);
+    // Nearly the whole screen: the rules read at the size of the other screens' body text.
+    engine::Object* root = HiddenCard(parent, "rulesPanel", 1860, &card, 1040);
     root->AddComponent<GameRules>()->rulesPanel = root;
     ui::Localized(
         ui::MakeLabel(card, "txtRulesTitle", "How to play",
@@ -109,7 +115,7 @@ engine::Object* BuildRulesPanel(engine::Object* parent, std::function<void()> on
         "txtRulesTitle");
     // The same words as the README's "How to play", in the player's language.
     engine::Label* rules =
-        ui::MakeLabel(card, "txtRules", std::string(kHowToPlay), RectTransform::Stretch(50, 240, 50, 190),
+        ui::MakeLabel(card, "txtRules", std::string(kHowToPlay), RectTransform::Stretch(40, 200, 40, 190),
                       Theme::kBody, Theme::kInk, engine::TextAlign::TopLeft);
     rules->bestFit = true;
     ui::Localized(rules, "txtHowToPlayText");
@@ -133,12 +139,13 @@ void BuildPointsBadge(engine::Object* parent, const engine::RectTransform& layou
     // A points header, so the badge follows the balance: the first visit's 15 points and every
     // reward show as they come in.
     auto* points = badge->AddComponent<HeaderScript>();
-    points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(20, 8, 130, 8),
+    ui::MakePicture(badge, "coin", "ui/coin.png", RectTransform::Box({0, 0.5f}, {60, 0}, {70, 70}));
+    points->pointsText = ui::MakeLabel(badge, "txtPoints", "", RectTransform::Stretch(100, 8, 120, 8),
                                        Theme::kHeading, Theme::kLight);
-    ui::Tagged(ui::MakeButton(
-                   badge, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-60, 0}, {100, 100}), Theme::kAccent,
-                   [points] { points->OpenShopPanel(); }, Theme::kInk),
-               "txtShop");
+    // A sign, as on the case screen's header: a word would not fit beside the points.
+    ui::MakeButton(
+        badge, "btnShop", "+", RectTransform::Box({1, 0.5f}, {-60, 0}, {100, 100}), Theme::kAccent,
+        [points] { points->OpenShopPanel(); }, Theme::kInk);
 }
 
 void BuildRateCard(engine::Object* card, RateController& rate) {
@@ -155,10 +162,11 @@ void BuildRateCard(engine::Object* card, RateController& rate) {
     for (int i = 0; i < 5; ++i) {
         auto* star = ui::MakeButton(card, std::to_string(i + 1), "",
                                     RectTransform::Box({0.5f, 1}, {-320.0f + 160 * i, -440}, {130, 130}),
-                                    rate.noRate, [self] { self->Rate(); });
-        star->GetObject().GetComponent<engine::Image>()->cornerRadius = 65;
+                                    engine::Color::White(), [self] { self->Rate(); });
         *stars[i] = star->GetObject().GetComponent<engine::Image>();
+        (*stars[i])->picture = rate.noRate;
     }
+    // Rate us, and starting the rating over, once a rating offers the store page.
     engine::Object* group = ui::MakePanel(
         card, "rateButton", RectTransform::Box({0.5f, 0}, {0, 300}, {760, 150}), engine::Color{0, 0, 0, 0});
     group->GetComponent<engine::Image>()->blocksTaps = false;
@@ -166,18 +174,18 @@ void BuildRateCard(engine::Object* card, RateController& rate) {
                    group, "btnRateUs", "Rate us", RectTransform::Stretch(), Theme::kAccent,
                    [self] { self->RateUs(); }, Theme::kInk),
                "txtRateUs");
+    // Beside "Not now", under the group it belongs to.
+    rate.tryAgain = &ui::Tagged(ui::MakeButton(group, "btnTryAgain", "Rate again",
+                                               RectTransform::Box({0.5f, 0}, {220, -105}, {400, 120}),
+                                               Theme::kButton, [self] { self->TryAgain(); }),
+                                "txtRateAgain")
+                         ->GetObject();
     group->SetActive(false);
     rate.rateButton = group;
     ui::Tagged(
         ui::MakeButton(card, "btnClose", "Not now", RectTransform::Box({0.5f, 0}, {-220, 120}, {400, 120}),
                        Theme::kButton, [self] { self->CloseRate(); }),
         "txtNotNow");
-    // Starts the rating over on the full-screen prompt.
-    rate.tryAgain = &ui::Tagged(ui::MakeButton(card, "btnTryAgain", "Rate again",
-                                               RectTransform::Box({0.5f, 0}, {220, 120}, {400, 120}),
-                                               Theme::kButton, [self] { self->TryAgain(); }),
-                                "txtRateAgain")
-                         ->GetObject();
 }
 
 }  // namespace corvain::scenes

@@ -8,8 +8,9 @@ using engine::RectTransform;
 using ui::Theme;
 
 void BuildNativeView(engine::Object& slot, NativePlacementView& view, std::function<void()> onPexmoor) {
-    view.pexmoorButton = &ui::MakeButton(&slot, "btnPexmoor", "More mysteries", RectTransform::Stretch(),
-                                         Theme::kButton, std::move(onPexmoor))
+    view.pexmoorButton = &ui::Localized(ui::MakeButton(&slot, "btnPexmoor", "", RectTransform::Stretch(),
+                                                       Theme::kButton, std::move(onPexmoor)),
+                                        "txtMoreGames")
                               ->GetObject();
     engine::Object* panel =
         ui::MakePanel(&slot, "adNativePanel", RectTransform::Stretch(), Theme::kPaper, Theme::kRadius);

@@ -56,57 +56,63 @@ engine::Prefab WarningPanelPrefab() {
 }
 
 engine::Prefab ShopPanelPrefab() {
-    return {
-        "shopPanel", [](engine::Object& root) {
-            auto* shop = root.AddComponent<ShopMenuController>();
-            shop->shopMenuPanel = &root;
-            engine::Object* card = ModalCard(root, 1000);
-            ui::Localized(ui::MakeLabel(card, "title", "Detective points",
-                                        RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}), Theme::kHeading,
-                                        Theme::kInk),
-                          "txtShopTitle");
-            ui::Localized(ui::MakeLabel(card, "message", "Earn points to open new cases and see the answers.",
-                                        RectTransform::Box({0.5f, 1}, {0, -250}, {780, 120}), Theme::kBody,
-                                        Theme::kInk),
-                          "txtShopMessage");
-            ui::Localized(ui::MakeButton(
-                              card, "btnWatchVideo", "Watch a video (+2)",
-                              RectTransform::Box({0.5f, 0}, {0, 560}, {720, 130}), Theme::kAccent,
-                              [shop] { shop->WatchAD(); }, Theme::kInk),
-                          "txtWatchVideo");
-            shop->instaFollowButton =
-                &ui::Localized(ui::MakeButton(card, "btnFollow", "Follow us (+2)",
-                                              RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}), Theme::kButton,
-                                              [shop] { shop->FollowInsta(); }),
-                               "txtFollow")
-                     ->GetObject();
-            engine::Object* badge =
-                ui::MakePanel(card, "followedBadge", RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
-                              Theme::kRight, Theme::kRadius);
-            ui::MakeLabel(badge, "Text", "Followed - thank you!", RectTransform::Stretch(),
-                          Theme::kButtonText, Theme::kLight);
-            badge->SetActive(false);
-            shop->followedinsta = badge;
-            ui::MakeButton(card, "btnClose", "Close", RectTransform::Box({0.5f, 0}, {0, 170}, {500, 120}),
-                           Theme::kButton, [shop] { shop->CloseShopMenu(); });
-        }};
+    return {"shopPanel", [](engine::Object& root) {
+                auto* shop = root.AddComponent<ShopMenuController>();
+                shop->shopMenuPanel = &root;
+                engine::Object* card = ModalCard(root, 1000);
+                ui::Localized(ui::MakeLabel(card, "title", "Detective points",
+                                            RectTransform::Box({0.5f, 1}, {0, -110}, {800, 120}),
+                                            Theme::kHeading, Theme::kInk),
+                              "txtShopTitle");
+                ui::Localized(
+                    ui::MakeLabel(card, "message", "Earn points to open new cases and see the answers.",
+                                  RectTransform::Box({0.5f, 1}, {0, -250}, {780, 120}), Theme::kBody,
+                                  Theme::kInk),
+                    "txtShopMessage");
+                ui::Localized(ui::MakeButton(
+                                  card, "btnWatchVideo", "Watch a video (+2)",
+                                  RectTransform::Box({0.5f, 0}, {0, 560}, {720, 130}), Theme::kAccent,
+                                  [shop] { shop->WatchAD(); }, Theme::kInk),
+                              "txtWatchVideo");
+                shop->instaFollowButton =
+                    &ui::Localized(ui::MakeButton(card, "btnFollow", "Follow us (+2)",
+                                                  RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
+                                                  Theme::kButton, [shop] { shop->FollowInsta(); }),
+                                   "txtFollow")
+                         ->GetObject();
+                engine::Object* badge =
+                    ui::MakePanel(card, "followedBadge", RectTransform::Box({0.5f, 0}, {0, 380}, {720, 130}),
+                                  Theme::kRight, Theme::kRadius);
+                ui::Localized(ui::MakeLabel(badge, "Text", "", RectTransform::Stretch(24, 8, 24, 8),
+                                            Theme::kButtonText, Theme::kLight),
+                              "txtFollowed");
+                badge->SetActive(false);
+                shop->followedinsta = badge;
+                ui::Localized(
+                    ui::MakeButton(card, "btnClose", "", RectTransform::Box({0.5f, 0}, {0, 170}, {500, 120}),
+                                   Theme::kButton, [shop] { shop->CloseShopMenu(); }),
+                    "txtClose");
+            }};
 }
 
 engine::Prefab NoInternetBoxPrefab() {
-    return {
-        "noInternetBox", [](engine::Object& root) {
-            auto* box = root.AddComponent<NoInternetBox>();
-            root.AddComponent<engine::Modal>();  // until the connection is back, only Retry takes a press
-            engine::Object* card = ModalCard(root, 700);
-            ui::MakeLabel(card, "title", "No internet connection",
-                          RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}), Theme::kHeading, Theme::kInk);
-            ui::MakeLabel(card, "message",
-                          "The case files need a connection. This closes by itself once you are back online.",
-                          RectTransform::Box({0.5f, 1}, {0, -300}, {780, 200}), Theme::kBody, Theme::kInk);
-            ui::MakeButton(
-                card, "btnRetry", "Retry", RectTransform::Box({0.5f, 0}, {0, 150}, {500, 130}),
-                Theme::kAccent, [box] { box->OnRetry(); }, Theme::kInk);
-        }};
+    return {"noInternetBox", [](engine::Object& root) {
+                auto* box = root.AddComponent<NoInternetBox>();
+                root.AddComponent<engine::Modal>();  // until the connection is back, only Retry takes a press
+                engine::Object* card = ModalCard(root, 700);
+                ui::Localized(
+                    ui::MakeLabel(card, "title", "", RectTransform::Box({0.5f, 1}, {0, -120}, {800, 120}),
+                                  Theme::kHeading, Theme::kInk),
+                    "txtNoInternet");
+                ui::Localized(
+                    ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -300}, {780, 200}),
+                                  Theme::kBody, Theme::kInk),
+                    "txtNoInternetMessage");
+                ui::Localized(ui::MakeButton(
+                                  card, "btnRetry", "", RectTransform::Box({0.5f, 0}, {0, 150}, {500, 130}),
+                                  Theme::kAccent, [box] { box->OnRetry(); }, Theme::kInk),
+                              "txtRetry");
+            }};
 }
 
 engine::Prefab LinkNoticePrefab() {
@@ -139,7 +145,7 @@ engine::Prefab RatePanelPrefab() {
 engine::Prefab NoticePrefab() {
     return {"notice", [](engine::Object& root) {
                 // A card under the header, leaving the rest of the screen to play.
-                root.layout = RectTransform::Box({0.5f, 1}, {0, -420}, {1000, 420});
+                root.layout = RectTransform::Box({0.5f, 1}, {0, -460}, {1000, 500});
                 auto* card = root.AddComponent<engine::Image>();
                 card->color = Theme::kPaper;
                 card->cornerRadius = Theme::kRadius;
@@ -153,19 +159,19 @@ engine::Prefab NoticePrefab() {
             }};
 }
 
-void ShowNotice(engine::World& world, const std::string& text) {
+void ShowNotice(engine::World& world, std::vector<SaveNotice::Sentence> sentences) {
     engine::Object* shown = world.Overlay()->FindDescendant("notice", false);
     if (!shown) shown = world.Instantiate(NoticePrefab(), world.Overlay(), false);
-    if (SaveNotice* notice = shown->GetComponent<SaveNotice>(); notice && notice->message)
-        notice->message->text = text;
+    if (SaveNotice* notice = shown->GetComponent<SaveNotice>()) notice->Say(std::move(sentences));
     shown->SetActive(true);
 }
 
 void CaseCannotOpen(engine::World& world, int caseNumber) {
     bool stuck = world.ActiveSceneName() == state::SceneCatalogue::kBoot;
-    ShowNotice(world, "Case " + std::to_string(caseNumber) +
-                          " can't be opened: its file is missing or damaged." +
-                          (stuck ? " Here is the case list instead." : ""));
+    std::vector<SaveNotice::Sentence> sentences = {
+        {"txtCaseCannotOpen", {{"{case}", std::to_string(caseNumber)}}}};
+    if (stuck) sentences.push_back({"txtCaseListInstead", {}});
+    ShowNotice(world, std::move(sentences));
     if (stuck) world.LoadScene(state::SceneCatalogue::kLevelMenu);
 }
 

@@ -22,6 +22,14 @@ engine::Object* MakePanel(engine::Object* parent, const std::string& name,
     return panel;
 }
 
+engine::Image* MakePicture(engine::Object* parent, const std::string& name, const std::string& picture,
+                           const engine::RectTransform& layout, engine::Color tint) {
+    auto* image = MakePanel(parent, name, layout, tint)->GetComponent<engine::Image>();
+    image->picture = picture;
+    image->blocksTaps = false;
+    return image;
+}
+
 engine::Label* MakeLabel(engine::Object* parent, const std::string& name, const std::string& text,
                          const engine::RectTransform& layout, int size, engine::Color color,
                          engine::TextAlign align) {

@@ -32,6 +32,9 @@ struct Theme {
     static constexpr engine::Color kShade{10, 12, 18, 190};    // behind pop-ups
     static constexpr engine::Color kGain = kAccent;            // a points change up
     static constexpr engine::Color kLoss{255, 140, 128, 255};  // and down
+    // The case list's marks of a finished case, under ink: solved by the player, answer shown.
+    static constexpr engine::Color kTileSolved = kRight;
+    static constexpr engine::Color kTileRevealed = kMuted;
 
     static constexpr int kTitle = 84;
     static constexpr int kHeading = 60;
@@ -47,6 +50,9 @@ engine::Object* MakePanel(engine::Object* parent, const std::string& name,
 engine::Label* MakeLabel(engine::Object* parent, const std::string& name, const std::string& text,
                          const engine::RectTransform& layout, int size, engine::Color color,
                          engine::TextAlign align = engine::TextAlign::Center);
+// A picture (a path under assets/) that lets taps through to what is under it.
+engine::Image* MakePicture(engine::Object* parent, const std::string& name, const std::string& picture,
+                           const engine::RectTransform& layout, engine::Color tint = engine::Color::White());
 // A button with a rounded background and a child label named "Text".
 engine::Button* MakeButton(engine::Object* parent, const std::string& name, const std::string& text,
                            const engine::RectTransform& layout, engine::Color background,

@@ -9,6 +9,7 @@
 #include "ads/ad_manager.hpp"
 #include "episodes/episode_content.hpp"
 #include "localisation/localization_manager.hpp"
+#include "localisation/localized_text.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {
@@ -201,6 +202,53 @@ INSTANTIATE_TEST_SUITE_P(EpisodeList, TileStates,
                                            TileCase{"unlock_2_is_locked", 2, 201, true, false, false},
                                            TileCase{"unlock_minus_1_is_locked", -1, 201, true, false, false},
                                            TileCase{"absent_is_locked", -99, 201, true, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Beyond those states: how a finished case ended ("Episode N result": 1 the player's own answer,
+// 0 the answer shown) and the current case each have a look of their own on an open tile, and the
+// current case's number is drawn in the ink its highlight needs.
+struct LookCase {
+    const char* name;
+    int unlock;
+    int current;
+    int result;        // -99: absent
+    const char* mark;  // the caption's tag; empty: no mark
+    bool inkNumber;
+};
+class TileLooks : public EpisodeList, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(TileLooks, SolvedAnswerShownAndCurrentEachShowTheirOwnMark) {
+    const LookCase& c = GetParam();
+    store->SetInt("Episode 230 unlock", c.unlock);
+    store->SetInt("Current Level", c.current);
+    if (c.result != -99) store->SetInt("Episode 230 result", c.result);
+    OpenList();
+    engine::Object* tile = world().Find("episode-230");
+    ASSERT_NE(tile, nullptr);
+    const EpisodeContent& content = *tile->GetComponent<EpisodeContent>();
+    const std::string mark = c.mark;
+    ASSERT_EQ(content.stateMark->ActiveSelf(), !mark.empty());
+    if (!mark.empty()) {
+        EXPECT_EQ(content.stateMark->FindComponentInChildren<LocalizedText>()->txtTag, mark);
+        const EpisodeContent::Look& look = mark == "txtSolved"     ? content.solvedLook
+                                           : mark == "txtRevealed" ? content.revealedLook
+                                                                   : content.currentLook;
+        EXPECT_EQ(content.stateMark->GetComponent<engine::Image>()->color, look.band);
+        EXPECT_EQ(look.tag, mark);
+    }
+    EXPECT_EQ(content.txtEpisodeName->color, c.inkNumber ? content.currentNumberColor : content.numberColor);
+    EXPECT_NE(content.currentNumberColor, content.numberColor);
+}
+INSTANTIATE_TEST_SUITE_P(EpisodeList, TileLooks,
+                         ::testing::Values(LookCase{"open", 1, 201, -99, "", false},
+                                           LookCase{"solved", 1, 201, 1, "txtSolved", false},
+                                           LookCase{"answer_shown", 1, 201, 0, "txtRevealed", false},
+                                           LookCase{"current", 1, 230, -99, "txtCurrent", true},
+                                           LookCase{"current_and_solved", 1, 230, 1, "txtSolved", true},
+                                           LookCase{"current_answer_shown", 1, 230, 0, "txtRevealed", true},
+                                           LookCase{"locked_current_under_its_lock", 0, 230, -99, "", false},
+                                           LookCase{"locked_with_a_result_under_its_lock", 0, 201, 1, "",
+                                                    false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EpisodeList, ATileShownBeforeItsSetUpKeepsTheTemplateLook) {

@@ -259,6 +259,7 @@ TEST_F(BootFlow, ACaseWithoutAFileLogsOneErrorNamingItAndKeepsTheCurrentScreen) 
     // Every case will ship a file, so the missing one is made in a folder holding only case 201.
     UseAssetFolder();
     WriteAsset("cases/case-201.xml", MiniCase(201));
+    WriteShippedEnglishTable();
     Boot();
     std::size_t before = engine::Log::LineCount();
     world().LoadScene("Episode150");  // no file for case 350
@@ -282,6 +283,7 @@ class BootIntoABadCase : public GameFixture, public ::testing::WithParamInterfac
 TEST_P(BootIntoABadCase, OpensTheEpisodeListAndSaysWhy) {
     UseAssetFolder();
     WriteAsset("cases/case-201.xml", MiniCase(201));
+    WriteShippedEnglishTable();
     WriteAsset("cases/case-203.xml", "<case number=\"203\"><title>Half a file");
     store->SetInt("Episode 201 unlock", 1);
     store->SetInt("Current Level", GetParam());
@@ -290,8 +292,7 @@ TEST_P(BootIntoABadCase, OpensTheEpisodeListAndSaysWhy) {
     EXPECT_EQ(world().ActiveSceneName(), "LevelMenu");
     EXPECT_EQ(Text("notice/message"),
               "Case " + std::to_string(GetParam()) +
-                  " can't be opened: its file is missing or damaged. Here is the case "
-                  "list instead.");
+                  " can't be opened: its file is missing or damaged.\nHere is the case list instead.");
     Press("notice/btnClose");
     Frames(1);
     EXPECT_FALSE(Visible("notice"));

@@ -83,20 +83,20 @@ TEST_F(LanguageScreen, PressingHindiSwitchesTablesAndPackageAndClosesAfterAThird
     EXPECT_EQ(game->Localisation().CurrentLanguage(), "Hinglish");
     EXPECT_TRUE(ToggleOn("btn-Hindi"));
     EXPECT_FALSE(ToggleOn("btn-English"));
-    // Every visible label changed at once; the tables change before the package, so they still
-    // hold logical Hindi in the Latin face (drawn with the Devanagari fallback) ...
-    EXPECT_EQ(Text("txtTitle"), "\u091C\u093E\u0938\u0942\u0938 \u0915\u0949\u0930\u094D\u0935\u0947\u0928");
-    EXPECT_EQ(Find("txtTitle")->GetComponent<engine::Label>()->font, "NotoSans-Regular");
+    // Every visible label changed at once, and follows the package's change right after the
+    // tables': the Hindi face, with the text in its drawing order (the reph of "जासूस कॉर्वेन"
+    // behind its syllable), as the next screen shows it too.
+    const std::string drawingOrder = "\u091C\u093E\u0938\u0942\u0938 \u0915\u0949\u0935\u0947Z\u0928";
+    EXPECT_EQ(Text("txtTitle"), drawingOrder);
+    EXPECT_EQ(Find("txtTitle")->GetComponent<engine::Label>()->font, "NotoSansDevanagari-Krutidev");
     EXPECT_EQ(Clicks(), before + 1);
     Seconds(0.25);
     EXPECT_TRUE(Visible("languagePanel"));
     Seconds(0.1);
     EXPECT_FALSE(Visible("languagePanel"));
     EXPECT_EQ(Clicks(), before + 2) << "the close plays the click again";
-    // ... and the next screen shows the Hindi face with the text in its drawing order, the reph
-    // of "जासूस कॉर्वेन" behind its syllable.
     Open("MainMenu");
-    EXPECT_EQ(Text("txtTitle"), "\u091C\u093E\u0938\u0942\u0938 \u0915\u0949\u0935\u0947Z\u0928");
+    EXPECT_EQ(Text("txtTitle"), drawingOrder);
     EXPECT_EQ(Find("txtTitle")->GetComponent<engine::Label>()->font, "NotoSansDevanagari-Krutidev");
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/utf.hpp"
 
@@ -72,6 +74,38 @@ TEST(ShippedStringTables, EveryTableHoldsEveryEnglishTagInItsOwnScript) {
             EXPECT_TRUE(inScript) << t.code << " " << name;
         }
         EXPECT_EQ(seen, tags) << t.code;
+    }
+}
+
+// A thing the screens name often is named with one word throughout a table: the texts that
+// speak of it in English use that word, and no text uses the other words for it.
+TEST(ShippedStringTables, EachTableNamesTheAnswerAndTheShopWithOneWord) {
+    struct Term {
+        const char* code;
+        const char* english;  // as the English texts write it
+        const char* word;
+        std::vector<const char*> others;
+    };
+    // German shops in games are a "Shop"; a "Laden" reads as loading on a button.
+    const Term terms[] = {{"hi", "answer", "उत्तर", {"जवाब"}}, {"de", "shop", "Shop", {"Laden"}}};
+    pugi::xml_document english;
+    ASSERT_TRUE(english.load_file((kFolder + "strings-en.xml").c_str()));
+    for (const Term& term : terms) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((kFolder + "strings-" + term.code + ".xml").c_str())) << term.code;
+        for (pugi::xml_node s : doc.child("Resources").children("string")) {
+            const std::string text = s.attribute("text").value();
+            std::string said = english.child("Resources")
+                                   .find_child_by_attribute("string", "name", s.attribute("name").value())
+                                   .attribute("text")
+                                   .value();
+            for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (said.find(term.english) != std::string::npos) {
+                EXPECT_NE(text.find(term.word), std::string::npos) << term.code << ": " << text;
+            }
+            for (const char* other : term.others)
+                EXPECT_EQ(text.find(other), std::string::npos) << term.code << ": " << text;
+        }
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     int Filled() {
         int n = 0;
         for (engine::Image* star : {Rate().rate1, Rate().rate2, Rate().rate3, Rate().rate4, Rate().rate5})
-            n += star->color == Rate().rate ? 1 : 0;
+            n += star->picture == Rate().rate ? 1 : 0;
         return n;
     }
 };
@@ -72,10 +72,29 @@ INSTANTIATE_TEST_SUITE_P(RatePrompt, Stars,
 
 TEST_F(RatePrompt, AControlNamedOtherThanAStarRatesNothing) {
     Open("Rate");
+    Press("5");
     Press("btnTryAgain");  // selects a control that is not a star, then reloads
     Rate().Rate();
     EXPECT_TRUE(Logged("rateNumber0"));
     EXPECT_EQ(Filled(), 0);
+}
+
+// Starting over is offered once there is a rating to start over from, and a second, lower
+// choice leaves the stars filled up to it.
+TEST_F(RatePrompt, RateAgainComesWithARatingAndStarsFillUpToTheLastChoice) {
+    Open("Rate");
+    EXPECT_FALSE(Visible("btnTryAgain"));
+    EXPECT_EQ(Filled(), 0);
+    Press("5");
+    EXPECT_TRUE(Visible("btnTryAgain"));
+    EXPECT_EQ(Filled(), 5);
+    Press("4");
+    EXPECT_EQ(Filled(), 4);
+    EXPECT_EQ(Rate().rate5->picture, Rate().noRate);
+    Press("btnTryAgain");
+    Frames(1);
+    EXPECT_EQ(Filled(), 0);
+    EXPECT_FALSE(Visible("btnTryAgain"));
 }
 
 TEST_F(RatePrompt, RateUsAtNoBalanceStoresRatedOpensTheStorePageAndThenWarns) {
@@ -114,6 +133,7 @@ TEST_F(RatePrompt, PastTheLastCaseContinueAndBackOpenTheList) {
 TEST_F(RatePrompt, TheBackControlIgnoresTheBalanceAndTryAgainReloads) {
     store->SetInt("points", 0);
     Open("Rate");
+    Press("4");
     Press("btnTryAgain");
     Frames(1);
     EXPECT_EQ(world().ActiveSceneName(), "Rate");

@@ -57,6 +57,12 @@ TEST(ThemeContrast, EveryTextReadsAtFourAndAHalfToOneInEveryState) {
         {"points gained, under the header", Theme::kScenery, Theme::kGain},
         {"points lost, under the header", Theme::kScenery, Theme::kLoss},
         {"the wrong-answer hint", Theme::kBackdrop, Theme::kLight},
+        {"an open case's number", Theme::kButton, Theme::kLight},
+        {"a locked case's number", Theme::kScenery, Theme::kLight},
+        {"a locked case's caption", Theme::kScenery, Theme::kMuted},
+        {"the current case's number and caption", Theme::kAccent, Theme::kInk},
+        {"a solved case's mark", Theme::kTileSolved, Theme::kInk},
+        {"an answer-shown case's mark", Theme::kTileRevealed, Theme::kInk},
     };
     for (const Pair& p : pairs) EXPECT_GE(Contrast(p.face, p.text), 4.5) << p.what;
 }

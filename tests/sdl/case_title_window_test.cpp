@@ -13,7 +13,7 @@
 #include "app/window_frontend.hpp"
 #include "engine/sdl/backend.hpp"
 #include "scenes/ui_kit.hpp"
-#include "sdl/window_game.hpp"
+#include "support/window_game.hpp"
 
 namespace corvain {
 namespace {

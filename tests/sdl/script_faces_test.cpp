@@ -78,5 +78,25 @@ TEST_F(ScriptFaces, LatinWordsInABanglaTextTakeTheLatinFace) {
     EXPECT_EQ(DrawnWidth("Bangla(বাংলা)", "NotoSansBengali-Regular"), expected);
 }
 
+// Whichever script's face a label still names, a text is drawn in the face of its own script:
+// Noto's faces each hold one script's letters, so any other face would draw boxes.
+TEST_F(ScriptFaces, EveryTextIsDrawnInItsOwnScriptsFaceWhateverFaceIsNamed) {
+    struct Written {
+        const char* text;
+        const char* file;
+        const char* iso;
+    };
+    const Written texts[] = {{"Case files", "NotoSans-Regular.ttf", "Latn"},
+                             {"केस फ़ाइलें", "NotoSansDevanagari-Regular.ttf", "Deva"},
+                             {"মামলার ফাইল", "NotoSansBengali-Regular.ttf", "Beng"}};
+    for (const Written& w : texts) {
+        const int own = ShapedWidth(w.file, w.iso, w.text);
+        ASSERT_GT(own, 0) << w.text;
+        for (const char* face : {"NotoSans-Regular", "NotoSansDevanagari-Regular", "NotoSansBengali-Regular",
+                                 engine::LegacyDevanagari::kFontName})
+            EXPECT_EQ(DrawnWidth(w.text, face), own) << w.text << " named in " << face;
+    }
+}
+
 }  // namespace
 }  // namespace sdl_test

@@ -15,8 +15,8 @@
 
 #include "app/script_runner.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
-#include "sdl/window_game.hpp"
 #include "support/game_fixture.hpp"
+#include "support/window_game.hpp"
 
 namespace corvain {
 namespace {

@@ -1,6 +1,7 @@
 #include "support/game_fixture.hpp"
 
 #include <fstream>
+#include <iterator>
 
 namespace corvain::testing {
 
@@ -8,6 +9,12 @@ void GameFixture::WriteAsset(const std::string& relative, const std::string& tex
     std::filesystem::path path = assetDir / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
+}
+
+void GameFixture::WriteShippedEnglishTable() {
+    const char* table = "Localization/Xmls/strings-en.xml";
+    std::ifstream shipped(std::string(CORVAIN_ASSETS_DIR) + "/" + table);
+    WriteAsset(table, std::string(std::istreambuf_iterator<char>(shipped), {}));
 }
 
 std::string GameFixture::MiniCase(int n) {

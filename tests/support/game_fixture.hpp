@@ -148,6 +148,8 @@ protected:
         engine::Resources::SetRoot(assetDir.string());
     }
     void WriteAsset(const std::string& relative, const std::string& text);
+    // The shipped English string table, for a test whose screens say something to the player.
+    void WriteShippedEnglishTable();
     // A small valid case file for case n with three options, the second right.
     static std::string MiniCase(int n);
 

@@ -4,6 +4,7 @@ Only the standard library; nothing here is random, so a picture depends only on 
 """
 
 import math
+import os
 import struct
 import zlib
 
@@ -237,6 +238,55 @@ def png_bytes(rows, width=W, height=H, alpha=False):
             + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
+
+
+def paint(width, height, layers, unit=1.0):
+    """RGBA rows of (shape, colour[, opacity]) layers from the back, each covering what is under it.
+
+    A shape is a signed distance to its edge (negative inside) at a point, both measured in `unit`
+    pixels, so every edge is anti-aliased over one pixel.
+    """
+    rows = []
+    for py in range(height):
+        row = bytearray()
+        for px in range(width):
+            x, y = (px + 0.5) / unit, (py + 0.5) / unit
+            r = g = b = a = 0.0
+            for layer in layers:
+                shape, colour = layer[0], layer[1]
+                opacity = layer[2] if len(layer) > 2 else 1.0
+                cover = max(0.0, min(1.0, 0.5 - shape(x, y) * unit)) * opacity
+                if cover == 0:
+                    continue
+                out = cover + a * (1 - cover)
+                r = (colour[0] * cover + r * a * (1 - cover)) / out
+                g = (colour[1] * cover + g * a * (1 - cover)) / out
+                b = (colour[2] * cover + b * a * (1 - cover)) / out
+                a = out
+            row += bytes((int(r + 0.5), int(g + 0.5), int(b + 0.5), int(a * 255 + 0.5)))
+        rows.append(bytes(row))
+    return rows
+
+
+def write_or_verify(files, verify, tool, root):
+    """Writes each (path, bytes), or with `verify` reports each file that differs; returns how many did."""
+    failed = 0
+    for path, data in files:
+        if verify:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                print("%s is not what %s draws: run python3 tools/%s" % (os.path.relpath(path, root), tool, tool))
+                failed += 1
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+        print("%-28s %6d bytes" % (os.path.relpath(path, root), len(data)))
+    return failed
 
 
 def write_png(path, rows):

@@ -80,9 +80,12 @@ FontFile FontSet::Resolve(const std::string& name, bool bold, const Script& scri
     std::string stem = Stem(name);
     // The legacy-order Hindi face draws with Noto once the text cache has mapped the text back.
     if (LegacyDevanagari::IsFace(name)) stem = LegacyDevanagari::kDrawnWith;
-    // A Latin text face has no glyphs for the other scripts: take the matching Noto family.
-    if (*script.notoFamily && stem.starts_with("NotoSans-"))
-        stem = std::string(script.notoFamily) + "-Regular";
+    // A Noto face holds the letters of one script only (Noto Sans those of Latin): text of another
+    // takes the Noto family of its own script.
+    if (stem.starts_with("NotoSans")) {
+        const std::string family = *script.notoFamily ? script.notoFamily : "NotoSans";
+        if (stem.substr(0, stem.find('-')) != family) stem = family + "-Regular";
+    }
     FontFile file{bold ? Find(BoldStem(stem)) : std::string(), false};
     if (file.path.empty()) file = {Find(stem), bold};
     if (file.path.empty()) {

@@ -180,10 +180,25 @@ void SceneRenderer::DrawImage(const Object& object, const Image& image, const SD
     Fill(box, c, static_cast<int>(std::lround(radius)));
 }
 
+int SceneRenderer::TextPixels(const World& world, const Object& object, int size) const {
+    return static_cast<int>(
+        std::lround(static_cast<float>(size) * world.CanvasScale() * object.WorldScale().y));
+}
+
+int SceneRenderer::DrawnTextPixels(const World& world, const Object& object) {
+    const Label* label = object.GetComponent<Label>();
+    if (!label || label->text.empty()) return 0;
+    world_ = &world;
+    const TextRequest request =
+        RequestFor(object, *label, ToPixels(world.CanvasToScreen(object.WorldRect())), label->color);
+    const TextImage* image = text_.Get(request);
+    world_ = nullptr;
+    return image ? image->pixelSize : 0;
+}
+
 TextRequest SceneRenderer::RequestFor(const Object& object, const Label& label, const SDL_Rect& box,
                                       Color color) const {
-    float s = world_->CanvasScale() * object.WorldScale().y;
-    auto px = [s](int size) { return static_cast<int>(std::lround(static_cast<float>(size) * s)); };
+    auto px = [&](int size) { return TextPixels(*world_, object, size); };
     TextRequest request;
     request.text = label.text;
     request.fitText = label.fitText;
@@ -300,6 +315,7 @@ void SceneRenderer::DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Ti
 }
 
 // The handle covers `size` of the track; a vertical bar's value 1 is the top. Steps show as ticks.
+// A progress bar fills the track up to its value instead.
 void SceneRenderer::DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint) {
     bool vertical = box.h >= box.w;
     int length = vertical ? box.h : box.w;
@@ -318,7 +334,12 @@ void SceneRenderer::DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tin
         int tick = std::max(2, thickness / 3);
         for (int i = 0; i < bar.numberOfSteps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(bar.numberOfSteps - 1);
-            int centre = at(t, handle) + handle / 2;
+            // A progress bar's ticks stand where a step's fill ends (within its round ends).
+            int centre = bar.fillsToValue
+                             ? std::clamp(static_cast<int>(std::lround(t * static_cast<float>(length))),
+                                          thickness / 2, length - thickness / 2)
+                             : at(t, handle) + handle / 2;
+            if (vertical && bar.fillsToValue) centre = length - centre;
             SDL_Rect mark =
                 vertical ? SDL_Rect{box.x + (thickness - tick) / 2, box.y + centre - tick / 2, tick, tick}
                          : SDL_Rect{box.x + centre - tick / 2, box.y + (thickness - tick) / 2, tick, tick};
@@ -328,6 +349,12 @@ void SceneRenderer::DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tin
     int offset = at(along, handle);
     SDL_Rect knob = vertical ? SDL_Rect{box.x, box.y + offset, thickness, handle}
                              : SDL_Rect{box.x + offset, box.y, handle, thickness};
+    if (bar.fillsToValue) {
+        // From the start (a vertical bar's bottom) up to the value.
+        const int filled = static_cast<int>(std::lround(bar.Value() * static_cast<float>(length)));
+        knob = vertical ? SDL_Rect{box.x, box.y + length - filled, thickness, filled}
+                        : SDL_Rect{box.x, box.y, filled, thickness};
+    }
     Fill(knob, Apply({255, 255, 255, 200}, tint.r, tint.g, tint.b, tint.a), thickness / 2);
 }
 

@@ -40,6 +40,11 @@ public:
     // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
     void SetLetterbox(Color colour) { letterbox_ = colour; }
 
+    // The size in output pixels a label's text is drawn at, best fit worked out (0: no text), and
+    // the pixels a size of the label's comes to where it stands.
+    int DrawnTextPixels(const World& world, const Object& object);
+    int TextPixels(const World& world, const Object& object, int size) const;
+
     std::int64_t TextRenders() const { return text_.Renders(); }
     TextCache& Text() { return text_; }
     PictureCache& Pictures() { return pictures_; }

@@ -7,7 +7,7 @@
 
 namespace corvain::testing {
 
-// The whole game in an offscreen window, started on its boot screen.
+// The whole game in an offscreen window (tests run with SDL_VIDEODRIVER=offscreen), started.
 class WindowGame : public GameFixture {
 protected:
     void SetUp() override {
