@@ -87,24 +87,44 @@ private:
     std::string aside_, reason_;
 };
 
-// A damaged file set aside and a fresh one that cannot be made: the player is told both.
-TEST(SaveNoticeText, TellsEveryTroubleTheStoreReportsEachOnItsOwnLine) {
+// A damaged file set aside and a fresh one that cannot be made: the player is told both, each
+// on its own line, in the shown notice.
+class SaveNoticeText : public SaveNoticeShown {};
+
+TEST_P(SaveNoticeText, TellsEveryTroubleTheStoreReportsEachOnItsOwnLine) {
     struct {
         const char* aside;
         const char* reason;
         const char* text;
     } rows[] = {
         {"", "", ""},
-        {"prefs.sqlite3.bad", "", "Saved progress was damaged and has been set aside as prefs.sqlite3.bad"},
+        {"prefs.sqlite3.bad", "", "Saved progress was damaged and has been set aside as prefs.sqlite3.bad."},
         {"", "the disk is full", "Progress can't be saved on this device: the disk is full"},
         {"prefs.sqlite3.bad", "the disk is full",
-         "Saved progress was damaged and has been set aside as prefs.sqlite3.bad\n"
+         "Saved progress was damaged and has been set aside as prefs.sqlite3.bad.\n"
          "Progress can't be saved on this device: the disk is full"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(SaveNotice::TextFor(TroubledStore(row.aside, row.reason)), row.text)
-            << row.aside << " / " << row.reason;
+    game->Start();
+    Frames(1);
+    ASSERT_TRUE(Visible("notice"));
+    auto* notice = Find("notice")->GetComponent<SaveNotice>();
+    ASSERT_NE(notice, nullptr);
+    for (const auto& row : rows) {
+        notice->Say(SaveNotice::SentencesFor(TroubledStore(row.aside, row.reason)));
+        EXPECT_EQ(Text("notice/message"), row.text) << row.aside << " / " << row.reason;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFile, SaveNoticeText,
+    ::testing::Values(Folder{"a_damaged_file",
+                             [](const store_test::TempFolder& tmp) {
+                                 std::filesystem::create_directories(tmp / "data");
+                                 store_test::WriteFile(tmp / "data/prefs.sqlite3", std::string(4096, 'x'));
+                                 return tmp / "data";
+                             },
+                             "Saved progress was damaged and has been set aside as "}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace corvain::testing
