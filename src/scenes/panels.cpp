@@ -37,7 +37,7 @@ engine::Prefab WarningPanelPrefab() {
                               Theme::kHeading, Theme::kInk),
                 "txtOutOfPoints");
             ui::Localized(
-                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -300}, {780, 220}),
+                ui::MakeLabel(card, "message", "", RectTransform::Box({0.5f, 1}, {0, -340}, {800, 300}),
                               Theme::kBody, Theme::kInk),
                 "txtOutOfPointsMessage");
             ui::Localized(ui::MakeButton(
