@@ -35,6 +35,10 @@ bool Backend::PumpEvents() {
             case SDL_APP_TERMINATING:
                 closeRequested_ = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->Invalidate();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.windowID == window_->Id()) HandleWindowEvent(e.window);
                 break;
@@ -116,16 +120,27 @@ void Backend::Step(double dt) {
 }
 
 void Backend::Render() {
-    renderer_->Draw(world_);
-    SDL_RenderPresent(window_->Renderer());
+    // A frame that looks like the last one is neither drawn nor presented.
+    presented_ = renderer_->Draw(world_) || !everPresented_;
+    if (!presented_) return;
+    Present();
+    everPresented_ = true;
     SignalFirstPresent();
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
+}
+
+void Backend::Present() {
+    renderer_->Show();
+    SDL_RenderPresent(window_->Renderer());
 }
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     SyncScreen();
     renderer_->DrawComplete(world_);
-    return window_->ReadPixels(pixels, width, height);
+    SDL_SetRenderTarget(window_->Renderer(), renderer_->Target());
+    const bool read = window_->ReadPixels(pixels, width, height);
+    SDL_SetRenderTarget(window_->Renderer(), nullptr);
+    return read;
 }
 
 bool Backend::Screenshot(const std::string& path, std::string& error) {
@@ -137,7 +152,7 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
     } else {
         saved = Window::SavePng(pixels, w, h, path, error);
     }
-    SDL_RenderPresent(window_->Renderer());
+    Present();
     return saved;
 }
 
@@ -146,7 +161,8 @@ void Backend::Pace(Uint64 frameStart) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
-    if (window_->Vsync()) return;
+    // Presenting waits for the display; a frame that presented nothing sleeps out its time.
+    if (window_->Vsync() && presented_) return;
     Uint64 period = 1000 / static_cast<Uint64>(window_->RefreshRate());
     Uint64 spent = SDL_GetTicks64() - frameStart;
     if (spent < period) SDL_Delay(static_cast<Uint32>(period - spent));

@@ -24,7 +24,9 @@ public:
     void Step(double dt);
     // Reads pending events; returns false once the window was asked to close.
     bool PumpEvents();
-    void Render();  // draws the current state and presents it
+    // Draws the current state and presents it, when it differs from what was presented last.
+    void Render();
+    bool Presented() const { return presented_; }  // the last Render presented a frame
     // Runs `hook` once, right after the first frame is presented (work the start need not wait for).
     void AfterFirstPresent(std::function<void()> hook) { afterFirstPresent_ = std::move(hook); }
     // Draws the current state and reads it back as 0xAARRGGBB rows, top to bottom.
@@ -45,6 +47,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void Background(bool enter);
     void SyncScreen();
+    void Present();
 
     World& world_;
     std::unique_ptr<Window> window_;
@@ -52,6 +55,7 @@ private:
     InputTranslator input_;
     std::function<void()> afterFirstPresent_;
     bool closeRequested_ = false;
+    bool presented_ = false, everPresented_ = false;
     bool hasFocus_ = true;    // what the world was last told
     bool wantsFocus_ = true;  // what the window events of this batch say
 };
