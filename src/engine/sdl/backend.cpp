@@ -1,5 +1,6 @@
 #include "engine/sdl/backend.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/sdl/present_signal.hpp"
@@ -19,7 +20,18 @@ Backend::Backend(World& world, std::unique_ptr<Window> window)
     : world_(world),
       window_(std::move(window)),
       renderer_(std::make_unique<SceneRenderer>(window_->Renderer())),
-      input_(world) {}
+      input_(world) {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        world_.SetWakeUp([type = wakeEvent_] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
+}
+
+Backend::~Backend() { world_.SetWakeUp(nullptr); }
 
 void Backend::SyncScreen() {
     world_.SetScreenSize(window_->OutputSize());
@@ -154,6 +166,17 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
     }
     Present();
     return saved;
+}
+
+void Backend::WaitForEvent(double seconds) {
+    const auto ms = static_cast<int>(std::max(0.0, seconds) * 1000.0);
+    if (ms <= 0) return;
+    // Without a display there is nothing to wait on, and SDL would poll every millisecond.
+    if (window_->Offscreen()) {
+        SDL_Delay(static_cast<Uint32>(ms));
+    } else {
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
 }
 
 void Backend::Pace(Uint64 frameStart) {

@@ -36,6 +36,12 @@ public:
     // Sleeps out the rest of a frame that began at `frameStart` (SDL_GetTicks64) when the
     // renderer does not wait for the display itself; in the background, waits for an event.
     void Pace(Uint64 frameStart);
+    // Nothing was presented and the renderer has no work waiting: the world alone decides
+    // whether the next frames may be slept through.
+    bool Idle() const { return !presented_ && !renderer_->Busy(); }
+    // Sleeps up to `seconds`, waking early for any event (input, a window change, a posted call).
+    void WaitForEvent(double seconds);
+    ~Backend();
 
     bool CloseRequested() const { return closeRequested_; }
     Window& GetWindow() { return *window_; }
@@ -56,6 +62,7 @@ private:
     std::function<void()> afterFirstPresent_;
     bool closeRequested_ = false;
     bool presented_ = false, everPresented_ = false;
+    Uint32 wakeEvent_ = 0;    // pushed by World::Post from any thread
     bool hasFocus_ = true;    // what the world was last told
     bool wantsFocus_ = true;  // what the window events of this batch say
 };

@@ -44,6 +44,9 @@ public:
     // The last picture is still up while a new screen is readied (its text and the old one's
     // are both kept meanwhile).
     bool Holding() const { return heldFrames_ > 0; }
+    // Work left for the coming frames even if nothing changes: a screen readied, pictures
+    // decoding, text of hidden labels to size ahead.
+    bool Busy() const { return Holding() || pictures_.Pending() || prefitIdle_ <= 0; }
     // Draw(), with every picture in it decoded and the text of a new screen sized: what a
     // screenshot should show.
     void DrawComplete(const World& world);
