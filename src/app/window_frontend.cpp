@@ -19,6 +19,12 @@ struct WindowFrontend::Impl {
     std::unique_ptr<engine::sdl::Backend> backend;
     std::function<double()> clock;  // empty: the performance counter, with pacing
     engine::FixedStep stepper;
+    // Frames the world said may pass with nothing happening (-1: any number), while it sleeps.
+    std::int64_t quietAhead = 0;
+    bool stepped = false;  // the last present ran a frame (and read the events)
+    // The longest sleep while idle: what the services poll at frame end (an ad's load) waits no
+    // longer than this.
+    static constexpr double kLongestIdleSleep = 0.25;
 
     double Now() const {
         if (clock) return clock();
@@ -45,12 +51,39 @@ struct WindowFrontend::Impl {
             QuitIfClosed();
             return;
         }
+        if (quietAhead != 0) {
+            // The frames slept through had nothing to do: they pass at once, the last one due is
+            // stepped as usual, so game time still moves in whole frames.
+            const auto whole = static_cast<std::int64_t>((stepper.Pending() + elapsed) / Game::kFrame);
+            std::int64_t skip = whole - 1;
+            if (quietAhead > 0) skip = std::min(skip, quietAhead);
+            if (skip > 0) {
+                world.SkipQuietFrames(skip, Game::kFrame);
+                elapsed -= static_cast<double>(skip) * Game::kFrame;
+            }
+            quietAhead = 0;
+        }
         int steps = stepper.Advance(elapsed);
+        stepped = steps > 0;
         if (steps > 0) backend->PumpEvents();
         for (int i = 0; i < steps && !world.QuitRequested() && !world.InBackground(); ++i)
             backend->Step(Game::kFrame);
         QuitIfClosed();
         if (!world.QuitRequested() && !world.InBackground()) backend->Render();
+    }
+
+    // After a frame that showed nothing new and left nothing to do, sleeps until the next timed
+    // work is due or an event comes; false when the frame is paced as usual.
+    bool SleepWhileIdle() {
+        engine::World& world = game.World();
+        // An event that woke the sleep waits, unread, for the next frame: until then no sleep ends early.
+        if (!stepped || world.QuitRequested() || world.InBackground() || !backend->Idle()) return false;
+        quietAhead = world.FramesUntilDue(Game::kFrame);
+        if (quietAhead == 0) return false;
+        double seconds = kLongestIdleSleep;
+        if (quietAhead > 0) seconds = std::min(seconds, static_cast<double>(quietAhead) * Game::kFrame);
+        backend->WaitForEvent(seconds);
+        return true;
     }
 };
 
@@ -174,7 +207,7 @@ void WindowFrontend::RunUntilClosed() {
         double now = impl_->Now();
         impl_->Present(now - last);
         last = now;
-        if (!impl_->clock) impl_->backend->Pace(start);
+        if (!impl_->clock && !impl_->SleepWhileIdle()) impl_->backend->Pace(start);
     }
 }
 

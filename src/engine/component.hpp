@@ -53,6 +53,9 @@ protected:
     virtual void OnBackground() {}
     virtual void OnForeground() {}
     virtual void OnQuit() {}
+    // True while it changes the screen frame after frame with no input or timed work to drive
+    // it (a list coasting to a stop); an idle window sleeps only while no component does.
+    virtual bool Animating() const { return false; }
 
 private:
     friend class Object;

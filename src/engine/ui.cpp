@@ -94,6 +94,10 @@ void ScrollView::EndDrag() {
     velocity_ = dt > 0 ? Vec2{0, lastDelta_.y / dt} : Vec2{};
 }
 
+bool ScrollView::Animating() const {
+    return content && !dragging_ && (velocity_.y != 0 || (movement == Movement::Elastic && Overshoot() != 0));
+}
+
 void ScrollView::OnFrame() {
     if (dragging_ || !content) return;
     float dt = static_cast<float>(GetWorld().DeltaTime());

@@ -130,6 +130,7 @@ public:
     void Drag(Vec2 canvasDelta);
     void EndDrag();
     bool Dragging() const { return dragging_; }
+    bool Animating() const override;
     Vec2 Velocity() const { return velocity_; }
 
 protected:

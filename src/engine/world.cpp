@@ -1,6 +1,7 @@
 #include "engine/world.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.hpp"
 #include "engine/ui.hpp"
@@ -59,6 +60,7 @@ void World::Destroy(Object* object) {
 
 void World::DestroyNow(Object* object) {
     if (!object || object->destroyed_ || object->worldRoot_) return;
+    busyFrame_ = frame_;
     std::vector<Ref<Component>> components;
     CollectComponents(*object, components, false);
 
@@ -152,6 +154,7 @@ void World::ApplySceneLoad() {
     if (entry.check && !entry.check()) return;
     while (sceneRoot_->ChildCount() > 0) DestroyNow(sceneRoot_->Child(sceneRoot_->ChildCount() - 1));
     activeScene_ = name;
+    busyFrame_ = frame_;
     pressed_.Reset();
     Log::Info("load scene " + name);
     BeginBatch();
@@ -177,12 +180,14 @@ void World::ComponentAttached(Component& component) {
 
 void World::Created(Component& c) {
     if (c.created_ || c.destroyed_) return;
+    busyFrame_ = frame_;
     c.created_ = true;
     c.OnCreate();
     if (!c.destroyed_ && !c.shown_ && c.Visible()) Show(c);
 }
 
 void World::Show(Component& c) {
+    busyFrame_ = frame_;
     c.shown_ = true;
     if (auto* control = dynamic_cast<Selectable*>(&c)) {
         MarkAppeared(*control);
@@ -202,6 +207,7 @@ void World::VisibilityChanged(Object& object, bool visible) {
         if (visible && !c->shown_ && c->Visible()) {
             Show(*c);
         } else if (!visible && c->shown_ && !c->Visible()) {
+            busyFrame_ = frame_;
             c->shown_ = false;
             EndSequences(*c, true);
             c->OnHide();
@@ -239,6 +245,7 @@ void World::StepFrame(double dt) {
         posted.swap(posted_);
     }
     for (auto& call : posted) call();
+    if (!posted.empty()) busyFrame_ = frame_;
 
     onInput.Raise();
     ProcessInput();
@@ -247,6 +254,7 @@ void World::StepFrame(double dt) {
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->created_ && !c->started_ && c->Visible()) {
+            busyFrame_ = frame_;
             c->started_ = true;
             c->OnStart();
         }
@@ -275,6 +283,7 @@ void World::Advance(double seconds, double dt) {
 }
 
 void World::SetFocus(bool hasFocus) {
+    busyFrame_ = frame_;
     ForEachComponent([&](Component& c) { c.OnFocus(hasFocus); });
 }
 
@@ -312,6 +321,50 @@ void World::RunQuit() {
 void World::Post(std::function<void()> call) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(call));
+    if (wake_) wake_();
+}
+
+void World::SetWakeUp(std::function<void()> wake) {
+    std::lock_guard lock(postMutex_);
+    wake_ = std::move(wake);
+}
+
+std::int64_t World::FramesUntilDue(double dt) const {
+    if (background_ || QuietFrames() < 2) return 0;
+    {
+        std::lock_guard lock(postMutex_);
+        if (!posted_.empty()) return 0;
+    }
+    if (!queuedPresses_.empty() || !pendingScene_.empty() || !pendingDestroy_.empty()) return 0;
+    std::int64_t frames = -1;
+    for (const auto& r : sequences_) {
+        if (r->ended || !r->handle) continue;
+        const Sequence::promise_type& p = r->handle.promise();
+        std::int64_t ahead = 0;  // frames after this one until the one it is due in
+        if (p.byFrames) {
+            ahead = std::max<std::int64_t>(1, p.dueFrame - frame_);
+        } else {
+            const double now = p.clock == Clock::Game ? gameTime_ : realTime_;
+            ahead = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((p.due - now) / dt)));
+        }
+        // One frame short of it: the clocks add up frame by frame, so the due frame is never passed.
+        const std::int64_t free = std::max<std::int64_t>(0, ahead - 2);
+        frames = frames < 0 ? free : std::min(frames, free);
+        if (frames == 0) return 0;
+    }
+    for (const auto& ref : VisibleComponents())
+        if (const Component* c = ref.Get(); c && c->started_ && c->Visible() && c->Animating()) return 0;
+    return frames;
+}
+
+void World::SkipQuietFrames(std::int64_t frames, double dt) {
+    if (background_) return;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        ++frame_;
+        gameTime_ += dt;
+        realTime_ += dt;
+    }
+    deltaTime_ = dt;
 }
 
 void World::QueuePress(Selectable* control) { queuedPresses_.emplace_back(control); }
@@ -319,6 +372,9 @@ void World::QueuePress(Selectable* control) { queuedPresses_.emplace_back(contro
 void World::ProcessInput() {
     auto presses = std::move(queuedPresses_);
     queuedPresses_.clear();
+    if (!presses.empty() || input_.PointerDown() || input_.PointerUp() || input_.PointerHeld() ||
+        input_.TouchCount() > 0 || input_.ScrollDelta() != 0 || input_.BackKeyDown())
+        busyFrame_ = frame_;
     for (auto& ref : presses) {
         Selectable* s = ref.Get();
         if (!s || !s->Visible() || !s->interactable || PressGuarded(*s) || CoveredBy(*s)) continue;
@@ -430,6 +486,7 @@ void World::StartSequence(Component& owner, Sequence sequence, bool endsOnHide) 
     auto running = std::make_unique<Running>(Running{&owner, handle, endsOnHide});
     Running* r = running.get();
     sequences_.push_back(std::move(running));
+    busyFrame_ = frame_;
     r->running = true;
     handle.resume();
     r->running = false;
@@ -463,6 +520,7 @@ void World::ResumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         Running* r = sequences_[i].get();
         if (r->ended || !Due(r->handle.promise())) continue;
+        busyFrame_ = frame_;
         if (!r->handle.promise().byFrames) r->handle.promise().resumedFrame = frame_;
         r->running = true;
         r->handle.resume();

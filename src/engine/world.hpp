@@ -101,6 +101,19 @@ public:
 
     // Main-thread queue: callable from any thread, run at the start of the next frame.
     void Post(std::function<void()> call);
+    // Called (on the posting thread) after each Post, so a back-end asleep between frames wakes.
+    void SetWakeUp(std::function<void()> wake);
+
+    // Idle frames. Frames since the last one in which anything happened: input, posted calls,
+    // timed work resumed, objects created, shown, hidden or destroyed, a scene load.
+    std::int64_t QuietFrames() const { return frame_ - busyFrame_; }
+    // How many frames of `dt` may pass before the one in which timed work is due (-1: none is
+    // waiting). 0 when the next frame has work, a visible component animates, or the last busy
+    // frame is too recent for what polls its results to have seen them.
+    std::int64_t FramesUntilDue(double dt) const;
+    // Passes `frames` frames in which nothing happens without walking the tree: the clocks
+    // and the frame count move exactly as that many StepFrame(dt) calls would move them.
+    void SkipQuietFrames(std::int64_t frames, double dt);
 
     // Input and UI.
     Input& GetInput() { return input_; }
@@ -212,13 +225,15 @@ private:
 
     double gameTime_ = 0, realTime_ = 0, deltaTime_ = 0;
     std::int64_t frame_ = 0;
+    std::int64_t busyFrame_ = 0;
     bool background_ = false;
     bool quitRequested_ = false, quitRun_ = false;
 
     std::vector<std::unique_ptr<Running>> sequences_;
 
-    std::mutex postMutex_;
+    mutable std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 
     Input input_;
     Ref<Object> selected_;

@@ -68,6 +68,10 @@ void PinchableScrollRect::OnFrame() {
     ScrollView::OnFrame();
 }
 
+bool PinchableScrollRect::Animating() const {
+    return ScrollView::Animating() || (content && std::abs(content->layout.scale.x - _currentZoom) > 0.001f);
+}
+
 // Instead of placing the content, the view itself follows the first finger.
 void PinchableScrollRect::SetOffset(float) {
     if (_isPinching || blockPan) return;

@@ -22,6 +22,8 @@ public:
     bool blockPan = false;
     float speedPan = 100;  // kept from scene data; nothing reads it
 
+    bool Animating() const override;
+
 protected:
     void OnCreate() override;
     void OnFrame() override;

@@ -248,6 +248,24 @@ TEST_F(WindowInput, DraggingAScrollViewMovesItsContentAndPressesNothing) {
     Frame();
     EXPECT_NEAR(content->WorldRect().max.y - before, engine::sdl::ScrollDrag::kWheelStep, 0.5f);
 
+    // Let go while moving: the list coasts, saying it animates (so an idle window sleeps through
+    // none of its frames), until it comes to rest.
+    EXPECT_FALSE(scroll->Animating());
+    MouseButton(true, x, y);
+    Frame();
+    for (int step = 1; step <= 5; ++step) {
+        MouseMove(x, y - 30 * step);
+        Frame();
+    }
+    MouseMove(x, y - 180);
+    MouseButton(false, x, y - 180);
+    Frame();
+    EXPECT_TRUE(scroll->Animating());
+    before = content->WorldRect().max.y;
+    for (int i = 0; i < 600 && scroll->Animating(); ++i) Frame();
+    EXPECT_FALSE(scroll->Animating()) << "the list never came to rest";
+    EXPECT_GT(content->WorldRect().max.y, before + 1) << "it did not coast";
+
     // A pop-up's backdrop over the list keeps it still.
     Panel(canvas_, "shade", RectTransform::Stretch(), {10, 12, 18, 190});
     before = content->WorldRect().max.y;

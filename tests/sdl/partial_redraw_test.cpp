@@ -18,11 +18,13 @@ const std::string kStory =
     "The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from the "
     "judges' tent. The head judge saw it on the table at ten past two.";
 
-// The software renderer keeps its pixels, so a frame draws only where it differs from the last.
-class PartialRedraw : public OffscreenWindow {
+// The software renderer keeps its pixels, so a frame draws only where it differs from the last;
+// a renderer that loses them at every present (GL) draws into a texture that keeps them instead.
+class PartialRedraw : public OffscreenWindow, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         OffscreenWindow::SetUp();
+        if (GetParam()) backend_->Renderer().KeepInTarget();
         card_ = Panel(canvas_, "card", RectTransform::Box({0.5f, 0.5f}, {0, 200}, {900, 900}),
                       {246, 240, 228, 255}, 28);
         story_ =
@@ -56,23 +58,25 @@ protected:
     engine::Image* veil_ = nullptr;
 };
 
-TEST_F(PartialRedraw, AFrameThatChangesNothingDrawsNothing) {
+TEST_P(PartialRedraw, AFrameThatChangesNothingDrawsNothing) {
     Frame();
     EXPECT_FALSE(Drawing().Cleared()) << "the opaque backdrop covers the window: no clear under it";
     const std::int64_t drawn = Drawing().Drawn();
     Frame();
     Frame();
     EXPECT_EQ(Drawing().Drawn(), drawn);
+    EXPECT_FALSE(backend_->Presented()) << "an unchanged frame is not presented";
     badge_->color = {200, 60, 40, 255};
     Frame();
     EXPECT_EQ(Drawing().Drawn(), drawn + 1);
+    EXPECT_TRUE(backend_->Presented());
     backdrop_->GetObject().SetActive(false);
     Frame();
     EXPECT_TRUE(Drawing().Cleared()) << "nothing covers the window any more";
 }
 
 // Every kind of change, drawn only where it happened, leaves the pixels a full redraw would.
-TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
+TEST_P(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
     std::vector<engine::Image*> chips;
     auto Chip = [](int i, float shift) {
         return RectTransform::Box({0, 1}, {80.0f + 110.0f * (i % 8) + shift, -300.0f - 130.0f * (i / 8)},
@@ -116,7 +120,7 @@ TEST_F(PartialRedraw, WhatIsDrawnAgainMatchesAFullRedraw) {
 }
 
 // A label typed letter by letter keeps one texture, and shows what it would if drawn afresh.
-TEST_F(PartialRedraw, ATypedLabelKeepsOneTextureThatLooksDrawnAfresh) {
+TEST_P(PartialRedraw, ATypedLabelKeepsOneTextureThatLooksDrawnAfresh) {
     auto& text = backend_->Renderer().Text();
     Frame();
     story_->text = kStory.substr(0, 1);
@@ -149,7 +153,7 @@ TEST_F(PartialRedraw, ATypedLabelKeepsOneTextureThatLooksDrawnAfresh) {
 }
 
 // Frames with nothing to draw size the labels not shown yet, so showing one only renders it.
-TEST_F(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
+TEST_P(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
     engine::Object* page = world_.CreateObject("page-2", canvas_);
     page->layout = RectTransform::Stretch();
     page->SetActive(false);
@@ -174,7 +178,7 @@ TEST_F(PartialRedraw, IdleFramesSizeTheTextOfHiddenPagesAhead) {
 
 // A see-through fill shows the colour under it blended by its alpha, large (drawn as bands of its
 // colour) or small (filled), over the whole of its box.
-TEST_F(PartialRedraw, SeeThroughFillsBlendByTheirAlpha) {
+TEST_P(PartialRedraw, SeeThroughFillsBlendByTheirAlpha) {
     constexpr engine::Color kVeil{250, 200, 20, 90};
     card_->GetObject().SetActive(false);
     badge_->GetObject().SetActive(false);
@@ -200,7 +204,7 @@ TEST_F(PartialRedraw, SeeThroughFillsBlendByTheirAlpha) {
 
 // What an opaque panel hides is left undrawn, and only that: under a see-through veil the panel
 // shows, the part of a card that sticks out from under it shows, and so does everything after it.
-TEST_F(PartialRedraw, AnOpaquePanelHidesOnlyWhatIsUnderIt) {
+TEST_P(PartialRedraw, AnOpaquePanelHidesOnlyWhatIsUnderIt) {
     constexpr engine::Color kHiddenCard{200, 30, 30, 255}, kPanel{30, 60, 200, 255}, kVeil{0, 0, 0, 90};
     card_->GetObject().SetActive(false);
     badge_->GetObject().SetActive(false);
@@ -231,7 +235,7 @@ TEST_F(PartialRedraw, AnOpaquePanelHidesOnlyWhatIsUnderIt) {
 // A new screen with much text to size comes up a few frames late rather than in one long frame:
 // the old picture stays until the new one's text is sized and rendered, and the frame that first
 // shows it does none of that work.
-TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
+TEST_P(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
     constexpr engine::Color kOld{200, 40, 40, 255}, kNew{40, 160, 60, 255};
     auto screen = [this](engine::Color colour, int stories) {
         return [this, colour, stories](engine::World& world) {
@@ -292,7 +296,7 @@ TEST_F(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
 
 // A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, and
 // kept however long it stays hidden, so the frame that shows it only draws.
-TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
+TEST_P(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     engine::Object* panel = world_.CreateObject("finished", canvas_);
     panel->layout = RectTransform::Stretch();
     panel->SetActive(false);
@@ -312,7 +316,7 @@ TEST_F(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
 }
 
 // Pictures keep only their drawn size, within a small budget, however many come and go.
-TEST_F(PartialRedraw, PicturesStayWithinTheirBudget) {
+TEST_P(PartialRedraw, PicturesStayWithinTheirBudget) {
     engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
     engine::Image* picture =
         Panel(canvas_, "picture", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {940, 600}), {255, 255, 255, 255});
@@ -328,6 +332,11 @@ TEST_F(PartialRedraw, PicturesStayWithinTheirBudget) {
             << "the shipped pictures have no alpha";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PartialRedraw, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& renderer) {
+                             return renderer.param ? "InAKeptTarget" : "OnTheOutput";
+                         });
 
 }  // namespace
 }  // namespace sdl_test

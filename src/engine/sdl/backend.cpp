@@ -1,5 +1,6 @@
 #include "engine/sdl/backend.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/sdl/present_signal.hpp"
@@ -19,7 +20,18 @@ Backend::Backend(World& world, std::unique_ptr<Window> window)
     : world_(world),
       window_(std::move(window)),
       renderer_(std::make_unique<SceneRenderer>(window_->Renderer())),
-      input_(world) {}
+      input_(world) {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        world_.SetWakeUp([type = wakeEvent_] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
+}
+
+Backend::~Backend() { world_.SetWakeUp(nullptr); }
 
 void Backend::SyncScreen() {
     world_.SetScreenSize(window_->OutputSize());
@@ -34,6 +46,10 @@ bool Backend::PumpEvents() {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
                 closeRequested_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->Invalidate();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.windowID == window_->Id()) HandleWindowEvent(e.window);
@@ -116,16 +132,27 @@ void Backend::Step(double dt) {
 }
 
 void Backend::Render() {
-    renderer_->Draw(world_);
-    SDL_RenderPresent(window_->Renderer());
+    // A frame that looks like the last one is neither drawn nor presented.
+    presented_ = renderer_->Draw(world_) || !everPresented_;
+    if (!presented_) return;
+    Present();
+    everPresented_ = true;
     SignalFirstPresent();
     if (afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
+}
+
+void Backend::Present() {
+    renderer_->Show();
+    SDL_RenderPresent(window_->Renderer());
 }
 
 bool Backend::Capture(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     SyncScreen();
     renderer_->DrawComplete(world_);
-    return window_->ReadPixels(pixels, width, height);
+    SDL_SetRenderTarget(window_->Renderer(), renderer_->Target());
+    const bool read = window_->ReadPixels(pixels, width, height);
+    SDL_SetRenderTarget(window_->Renderer(), nullptr);
+    return read;
 }
 
 bool Backend::Screenshot(const std::string& path, std::string& error) {
@@ -137,8 +164,19 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
     } else {
         saved = Window::SavePng(pixels, w, h, path, error);
     }
-    SDL_RenderPresent(window_->Renderer());
+    Present();
     return saved;
+}
+
+void Backend::WaitForEvent(double seconds) {
+    const auto ms = static_cast<int>(std::max(0.0, seconds) * 1000.0);
+    if (ms <= 0) return;
+    // Without a display there is nothing to wait on, and SDL would poll every millisecond.
+    if (window_->Offscreen()) {
+        SDL_Delay(static_cast<Uint32>(ms));
+    } else {
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
 }
 
 void Backend::Pace(Uint64 frameStart) {
@@ -146,7 +184,8 @@ void Backend::Pace(Uint64 frameStart) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
-    if (window_->Vsync()) return;
+    // Presenting waits for the display; a frame that presented nothing sleeps out its time.
+    if (window_->Vsync() && presented_) return;
     Uint64 period = 1000 / static_cast<Uint64>(window_->RefreshRate());
     Uint64 spent = SDL_GetTicks64() - frameStart;
     if (spent < period) SDL_Delay(static_cast<Uint32>(period - spent));

@@ -24,7 +24,9 @@ public:
     void Step(double dt);
     // Reads pending events; returns false once the window was asked to close.
     bool PumpEvents();
-    void Render();  // draws the current state and presents it
+    // Draws the current state and presents it, when it differs from what was presented last.
+    void Render();
+    bool Presented() const { return presented_; }  // the last Render presented a frame
     // Runs `hook` once, right after the first frame is presented (work the start need not wait for).
     void AfterFirstPresent(std::function<void()> hook) { afterFirstPresent_ = std::move(hook); }
     // Draws the current state and reads it back as 0xAARRGGBB rows, top to bottom.
@@ -34,6 +36,12 @@ public:
     // Sleeps out the rest of a frame that began at `frameStart` (SDL_GetTicks64) when the
     // renderer does not wait for the display itself; in the background, waits for an event.
     void Pace(Uint64 frameStart);
+    // Nothing was presented and the renderer has no work waiting: the world alone decides
+    // whether the next frames may be slept through.
+    bool Idle() const { return !presented_ && !renderer_->Busy(); }
+    // Sleeps up to `seconds`, waking early for any event (input, a window change, a posted call).
+    void WaitForEvent(double seconds);
+    ~Backend();
 
     bool CloseRequested() const { return closeRequested_; }
     Window& GetWindow() { return *window_; }
@@ -45,6 +53,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void Background(bool enter);
     void SyncScreen();
+    void Present();
 
     World& world_;
     std::unique_ptr<Window> window_;
@@ -52,6 +61,8 @@ private:
     InputTranslator input_;
     std::function<void()> afterFirstPresent_;
     bool closeRequested_ = false;
+    bool presented_ = false, everPresented_ = false;
+    Uint32 wakeEvent_ = 0;    // pushed by World::Post from any thread
     bool hasFocus_ = true;    // what the world was last told
     bool wantsFocus_ = true;  // what the window events of this batch say
 };

@@ -188,13 +188,21 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* within) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::Repeat(SDL_Renderer* renderer, bool keepsPixels) {
-    if (keepsPixels && valid_) return;
+// Binding a target costs a GL renderer a flush, so a frame that draws nothing leaves it alone.
+void DrawList::Bind(SDL_Renderer* renderer, bool on) const {
+    if (target_) SDL_SetRenderTarget(renderer, on ? target_ : nullptr);
+}
+
+bool DrawList::Repeat(SDL_Renderer* renderer, bool keepsPixels) {
+    if (keepsPixels && valid_) return false;
     commands_ = last_;
     width_ = lastWidth_;
     height_ = lastHeight_;
+    Bind(renderer, true);
     Draw(renderer, nullptr);
+    Bind(renderer, false);
     valid_ = true;
+    return true;
 }
 
 long DrawList::Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels) {
@@ -204,12 +212,14 @@ long DrawList::Submit(SDL_Renderer* renderer, const std::vector<Change>& changes
     long area = 0;
     for (const SDL_Rect& r : dirty) area += Area(r);
     if (area > 0) {
+        Bind(renderer, true);
         // Most of the screen changed: one pass without clipping is cheaper.
         if (area * 10 > static_cast<long>(width_) * height_ * 7) {
             Draw(renderer, nullptr);
         } else {
             for (const SDL_Rect& r : dirty) Draw(renderer, &r);
         }
+        Bind(renderer, false);
         ++drawn_;
     }
     last_.swap(commands_);

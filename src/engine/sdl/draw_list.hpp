@@ -29,9 +29,12 @@ public:
     // Draws what differs from the last list drawn. Returns the area drawn, in pixels.
     long Submit(SDL_Renderer* renderer, const std::vector<Change>& changes, bool keepsPixels);
     // Shows the last list again: nothing to do where the pixels stay, else it is drawn again.
-    void Repeat(SDL_Renderer* renderer, bool keepsPixels);
+    // True when it drew.
+    bool Repeat(SDL_Renderer* renderer, bool keepsPixels);
     // The next Submit draws everything (the window's pixels may be gone).
     void Invalidate() { valid_ = false; }
+    // Draws into `target` (nullptr: the output); it is bound only while something is drawn.
+    void SetTarget(SDL_Texture* target) { target_ = target; }
 
     std::int64_t Drawn() const { return drawn_; }  // submits that drew anything
     bool Cleared() const { return cleared_; }      // the last one began with a clear
@@ -53,8 +56,10 @@ private:
     static constexpr std::size_t kMostParts = 8;
     static constexpr std::size_t kGiveUpParts = 32;
     void Draw(SDL_Renderer* renderer, const SDL_Rect* within);
+    void Bind(SDL_Renderer* renderer, bool on) const;
 
     std::vector<Command> commands_, last_;
+    SDL_Texture* target_ = nullptr;
     SDL_Rect clip_{0, 0, -1, -1};
     int width_ = 0, height_ = 0, lastWidth_ = -1, lastHeight_ = -1;
     bool valid_ = false;

@@ -54,21 +54,51 @@ int Place(int start, int span, int size, int where) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), text_(renderer), pictures_(renderer) {
     SDL_RendererInfo info{};
-    keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    keepsPixels_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known && !keepsPixels_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) KeepInTarget();
 }
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [radius, texture] : discs_) SDL_DestroyTexture(texture);
     for (auto& [rgb, band] : bands_) SDL_DestroyTexture(band.texture);
     for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    if (target_) SDL_DestroyTexture(target_);
 }
 
 static_assert(SceneRenderer::kMostHeldFrames / 60.0 < World::kPressGuard,
               "a new screen is drawn before its controls take presses");
 
-void SceneRenderer::Draw(const World& world) { Draw(world, kPrepareSeconds); }
+bool SceneRenderer::Draw(const World& world) { return Draw(world, kPrepareSeconds); }
 
-void SceneRenderer::Draw(const World& world, double prepareSeconds) {
+bool SceneRenderer::Draw(const World& world, double prepareSeconds) {
+    if (!useTarget_) return DrawFrame(world, prepareSeconds);
+    int width = 0, height = 0, targetWidth = -1, targetHeight = -1;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &targetWidth, &targetHeight);
+    if (width != targetWidth || height != targetHeight) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = width > 0 && height > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                              SDL_TEXTUREACCESS_TARGET, width, height)
+                                          : nullptr;
+        list_.Invalidate();
+    }
+    if (!target_ && width > 0 && height > 0) {
+        // No texture to keep the frame in: every frame is drawn in full on the output.
+        useTarget_ = keepsPixels_ = false;
+    }
+    list_.SetTarget(target_);
+    return DrawFrame(world, prepareSeconds);
+}
+
+void SceneRenderer::Show() {
+    if (!target_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+}
+
+bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
     world_ = &world;
     bool built = false;
     if (const std::string& name = world.ActiveSceneName(); !scene_.empty() && name != scene_) {
@@ -85,9 +115,9 @@ void SceneRenderer::Draw(const World& world, double prepareSeconds) {
             if (!built) {
                 // The last picture stays up until the new screen's first frame is ready to draw.
                 ++heldFrames_;
-                list_.Repeat(renderer_, keepsPixels_);
+                const bool drew = list_.Repeat(renderer_, keepsPixels_);
                 world_ = nullptr;
-                return;
+                return drew;
             }
         }
     }
@@ -115,6 +145,7 @@ void SceneRenderer::Draw(const World& world, double prepareSeconds) {
     text_.EndFrame();
     pictures_.EndFrame();
     world_ = nullptr;
+    return drawn > 0;
 }
 
 void SceneRenderer::DrawComplete(const World& world) {

@@ -24,15 +24,29 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws one frame for the world's current screen size; the caller presents it. A frame that
-    // would look exactly like the last one is not drawn again where the pixels stay.
-    void Draw(const World& world);
+    // Draws one frame for the world's current screen size. A frame that would look exactly like
+    // the last one is not drawn again where the pixels stay: false then, and there is nothing new
+    // to present. Otherwise the caller shows it (Show) and presents.
+    bool Draw(const World& world);
+    // Puts the frame drawn last on the renderer's own output, ready to present.
+    void Show();
     // The window's pixels may be gone (exposed, resized): the next Draw draws in full.
     void Invalidate() { list_.Invalidate(); }
+    // Draws into a texture that keeps the last frame, so only what changed is drawn again even
+    // where the renderer loses its pixels at every present (GL). Chosen by itself on such renderers.
+    void KeepInTarget() {
+        useTarget_ = true;
+        keepsPixels_ = true;
+    }
+    // The texture frames are drawn into, or nullptr when they are drawn on the output itself.
+    SDL_Texture* Target() const { return target_; }
     const DrawList& Drawing() const { return list_; }
     // The last picture is still up while a new screen is readied (its text and the old one's
     // are both kept meanwhile).
     bool Holding() const { return heldFrames_ > 0; }
+    // Work left for the coming frames even if nothing changes: a screen readied, pictures
+    // decoding, text of hidden labels to size ahead.
+    bool Busy() const { return Holding() || pictures_.Pending() || prefitIdle_ <= 0; }
     // Draw(), with every picture in it decoded and the text of a new screen sized: what a
     // screenshot should show.
     void DrawComplete(const World& world);
@@ -64,7 +78,8 @@ private:
         float r = 1, g = 1, b = 1, a = 1;
     };
 
-    void Draw(const World& world, double prepareSeconds);
+    bool Draw(const World& world, double prepareSeconds);
+    bool DrawFrame(const World& world, double prepareSeconds);
     bool BuildList(const World& world, double seconds);
     bool Ready(const TextRequest& request);
     void DrawTree(const Object& object, Tint tint, const SDL_Rect& clip);
@@ -97,6 +112,8 @@ private:
     DrawList list_;
     std::vector<DrawList::Change> changes_;  // texture pixels changed during this frame
     bool keepsPixels_ = false;
+    bool useTarget_ = false;
+    SDL_Texture* target_ = nullptr;
     std::string scene_;     // the screen drawn last
     std::string incoming_;  // a new screen not drawn yet, and the frame it came in
     std::int64_t loadedAt_ = 0;
