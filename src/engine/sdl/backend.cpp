@@ -172,7 +172,7 @@ void Backend::WaitForEvent(double seconds) {
     const auto ms = static_cast<int>(std::max(0.0, seconds) * 1000.0);
     if (ms <= 0) return;
     // Without a display there is nothing to wait on, and SDL would poll every millisecond.
-    if (window_->Offscreen()) {
+    if (window_->VideoDriver() == "offscreen" || window_->VideoDriver() == "dummy") {
         SDL_Delay(static_cast<Uint32>(ms));
     } else {
         SDL_WaitEventTimeout(nullptr, ms);
