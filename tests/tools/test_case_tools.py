@@ -3,6 +3,7 @@
 import contextlib
 import io
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -16,6 +17,7 @@ import case_report  # noqa: E402
 import casefiles as cf  # noqa: E402
 import check_cases  # noqa: E402
 import make_pictures  # noqa: E402
+import pattern_hunt  # noqa: E402
 import make_play_script  # noqa: E402
 from pictures import scene  # noqa: E402
 
@@ -223,6 +225,38 @@ class Balance(Workspace):
         self.assertEqual(rc, 0, out)
         self.assertIn("281-320: unwitnessed suspects guilty as often as others", out)
         self.assertIn("off goal (not held: range too small)", out)
+
+
+class PatternHunt(Workspace):
+    def plant(self, culprit_alone):
+        """Cases 201-280 of four suspects, one of whom was alone; the culprit is that one or another."""
+        names = ["Ann Lee", "Bo Kim", "Cy Marr", "Di Rowe"]
+        for n in range(201, 281):
+            alone, right = n % 4, (n % 4 if culprit_alone else (n + 1 + n % 3) % 4)
+            texts = ["%s %s. %s" % (name, "sat alone at home and nobody saw" if i == alone else
+                                    "sat at the cafe and her friend saw her there", WORDS_50)
+                     for i, name in enumerate(names)][:3]
+            texts.append("%s %s. %s" % (names[3], "sat alone at home and nobody saw" if alone == 3 else
+                                        "sat at the cafe and her friend saw her there", WORDS_50))
+            options = ['<option%s>%s, the guest</option>' % (' right="true"' if i == right else "", name)
+                       for i, name in enumerate(names)]
+            self.write_case(n, case_xml(n, title="Case %d" % n, asks="who", options=options, texts=texts[:4]))
+        cases = pattern_hunt.load(range(201, 281))
+        model = pattern_hunt.Model([cases[k] for k in pattern_hunt.TRAIN if k in cases])
+        return pattern_hunt.accuracy(model, [o for k, o in cases.items() if k not in pattern_hunt.TRAIN])
+
+    def test_a_planted_tell_is_found_and_a_case_set_without_it_stays_near_chance(self):
+        self.assertEqual(self.plant(culprit_alone=True), 1.0)
+        self.assertLess(self.plant(culprit_alone=False), 0.5)
+
+    def test_the_writers_notes_are_never_read(self):
+        self.write_case(301, person_case(301, ("alone", "witnessed", "witnessed", "witnessed"), 2))
+        with open(cf.case_path(301)) as f:
+            xml = f.read()
+        plain = re.sub(r' (?:subject|alibi|devices|trick|level|clue|asks)="[^"]*"', "", xml)
+        features = pattern_hunt.Options(cf.Case(301)).features
+        self.write_case(301, plain)
+        self.assertEqual(pattern_hunt.Options(cf.Case(301)).features, features)
 
 
 class CaseReport(Workspace):
