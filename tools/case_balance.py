@@ -88,12 +88,12 @@ def kinds_goals(cases, label, applies):
     ]
 
 
-def most_told_goal(cases, applies):
+def most_told_goal(cases, applies, quoted_only=False):
     told_most, chance, counted = 0.0, 0.0, 0
     for c in cases:
         if c.asks not in ("who", "lie") or not people(c):
             continue
-        words = cf.subject_words(c)
+        words = cf.subject_words(c, quoted_only)
         told = {i: words[i] for i, _ in people(c)}
         top = max(told.values())
         leaders = [i for i, w in told.items() if w == top]
@@ -101,7 +101,8 @@ def most_told_goal(cases, applies):
         chance += 1 / len(told)
         counted += 1
     s, ch = share(told_most, counted), share(chance, counted)
-    return Goal("the culprit is the most-told suspect about as often as chance",
+    return Goal("the culprit %s about as often as chance" % ("says the most in quotes" if quoted_only else
+                                                           "is the most-told suspect"),
                 "%.1f of %d cases (%.0f %%), chance %.0f %% (goal +-%d points)" % (
                     told_most, counted, s * 100, ch * 100, MOST_TOLD_MARGIN * 100),
                 abs(s - ch) <= MOST_TOLD_MARGIN + 1e-9, applies)
@@ -179,6 +180,7 @@ def report(cases):
         goals.append(alone_goal(block, label, full))
         goals.extend(kinds_goals(block, label, full))
     goals.append(most_told_goal(cases, whole))
+    goals.append(most_told_goal(cases, whole, quoted_only=True))
     goals.extend(withheld_goals(cases, whole))
     goals.append(device_goal(cases, "names-witness", NAMES_WITNESS_MARGIN, whole))
     goals.append(device_goal(cases, "trait", TRAIT_MARGIN, whole))

@@ -175,10 +175,10 @@ _SENTENCE_END = re.compile(r"(?<=[.!?])\s+|(?<=[.!?][\"\u201d\u2019'])\s+")
 _QUOTES = "\"\u201c\u201d"
 
 
-def subject_words(case):
-    """Words told about each option's subject, quoted speech counted twice: a sentence goes to the
-    subject it names first, and a sentence that names none to the last one named on its page (the
-    "he said" that follows). None for an option that is no person."""
+def subject_words(case, quoted_only=False):
+    """Words told about each option's subject, quoted speech counted twice (or only the quoted words):
+    a sentence goes to the subject it names first, and a sentence that names none to the last one
+    named on its page (the "he said" that follows). None for an option that is no person."""
     forms = case.subjects()
     pattern = {i: re.compile(r"\b(?:%s)\b" % "|".join(re.escape(f) for f in sorted(names, key=len, reverse=True)))
                for i, names in enumerate(forms) if names}
@@ -200,7 +200,7 @@ def subject_words(case):
                 opens = word[0] in _QUOTES
                 if opens:
                     quoted = True
-                weight += 2 if quoted else 1
+                weight += (1 if quoted else 0) if quoted_only else (2 if quoted else 1)
                 if word.rstrip(".,!?;:'\u2019")[-1:] in _QUOTES and (not opens or len(word) > 1):
                     quoted = False
             if current is not None:

@@ -196,6 +196,7 @@ class Balance(Workspace):
         words = cf.subject_words(cf.Case(301))
         # Ann: 4 + 3 carried + 5 (named before Bo) + the filler carried on; Bo: 2 + 5 quoted words twice.
         self.assertEqual(words, [4 + 3 + 5 + 50, 12, 2 + 50, 0])
+        self.assertEqual(cf.subject_words(cf.Case(301), quoted_only=True), [0, 5, 0, 0])
 
     def test_unwitnessed_suspects_guilty_far_less_often_miss_the_goal(self):
         rows = [
