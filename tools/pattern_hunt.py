@@ -31,6 +31,8 @@ BLOCK = 40
 
 TITLES = {"mr", "mrs", "miss", "ms", "dr", "captain", "old", "young", "little", "professor", "sir", "lady",
           "uncle", "aunt", "the", "a", "an", "grandpa", "grandma", "father", "mother", "brother", "sister"}
+PLACE_WORDS = {"in", "on", "at", "by", "under", "inside", "behind", "through", "between", "before", "after",
+               "from", "with", "into", "over", "near", "during", "when", "while", "up", "down", "out"}
 STOP = set("the a an and or of to in on at by for with from that this was were is it its his her he she "
            "they them their had has have been not no but as into over after before when then than so "
            "said says who what which there here all one two three four five".split())
@@ -59,7 +61,9 @@ def name_forms(option):
     """The name an option leads with and the short forms the pages may use for it."""
     name = leading_name(option)
     words = name.split()
-    if not words or not words[0][:1].isupper() and words[0].lower() not in TITLES:
+    # A name is capitalised words after any titles: "In the rain barrel" is a place, not a person.
+    if not words or any(not w[:1].isupper() and w.lower() not in TITLES for w in words) \
+            or words[0].lower() in PLACE_WORDS:
         return []
     forms = {name}
     core = [w for w in words if w.lower() not in TITLES]
