@@ -17,7 +17,14 @@ SCENES_DIR = os.path.join(ROOT, "tools", "pictures", "scenes")
 FIRST_CASE, LAST_CASE = 201, 400
 PAGES = (3, 5)
 WORDS = (40, 120)
-OPTIONS = (2, 4)
+OPTIONS = (3, 4)
+FOUR_OPTIONS_FROM = 241  # the easy first forty may ask with three options; every later case with four
+# What the text cannot tell, written on the options for the balance counts (the game ignores it).
+ALIBIS = ("alone", "witnessed", "proof", "none")
+UNCONFIRMED = ("alone", "none")
+DEVICES = ("repeats-withheld", "names-witness", "trait", "volunteers-proof")
+CASE_DEVICES = ("withheld",)
+LEVELS = (1, 5)
 CLUES = ("timeline", "physical", "slip", "object", "weather", "habit", "number", "witness", "document")
 ASKS = ("who", "how", "when", "where", "what", "lie")
 PICTURE_SIZE = (940, 600)
@@ -89,6 +96,7 @@ class Case:
         self.pages = []  # (text, picture attribute or None)
         self.question = ""
         self.options = []  # texts
+        self.option_attrs = []  # the attributes of each option, right= among them
         self.right = []  # indices of options marked right
         self.right_values = []  # raw right= values, to catch "yes", "1"...
         self.solution = ""
@@ -121,6 +129,7 @@ class Case:
                     if r == "true":
                         self.right.append(len(self.options))
                 self.options.append(_text(el))
+                self.option_attrs.append(dict(el.attrib))
             elif el.tag == "solution":
                 self.solution = _text(el)
             else:
@@ -134,6 +143,21 @@ class Case:
     def right_index(self):
         return self.right[0] if len(self.right) == 1 else None
 
+    @property
+    def level(self):
+        try:
+            return int(self.attrs.get("level", ""))
+        except ValueError:
+            return None
+
+    def subjects(self):
+        """Per option its name forms ("Rolf Danby|Rolf"), or None for an option that is no person."""
+        return [[f.strip() for f in a["subject"].split("|") if f.strip()] if a.get("subject") else None
+                for a in self.option_attrs]
+
+    def option_devices(self, i):
+        return self.option_attrs[i].get("devices", "").split()
+
 
 def png_size(path):
     """(width, height) of a PNG file, or None if it is not one."""
@@ -145,3 +169,40 @@ def png_size(path):
     if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", head[16:24])
+
+
+_SENTENCE_END = re.compile(r"(?<=[.!?])\s+|(?<=[.!?][\"\u201d\u2019'])\s+")
+_QUOTES = "\"\u201c\u201d"
+
+
+def subject_words(case, quoted_only=False):
+    """Words told about each option's subject, quoted speech counted twice (or only the quoted words):
+    a sentence goes to the subject it names first, and a sentence that names none to the last one
+    named on its page (the "he said" that follows). None for an option that is no person."""
+    forms = case.subjects()
+    pattern = {i: re.compile(r"\b(?:%s)\b" % "|".join(re.escape(f) for f in sorted(names, key=len, reverse=True)))
+               for i, names in enumerate(forms) if names}
+    told = [0 if names else None for names in forms]
+    if not pattern:
+        return told
+    for text, _ in case.pages:
+        current, quoted = None, False
+        for sentence in _SENTENCE_END.split(text):
+            first = None
+            for i, p in pattern.items():
+                m = p.search(sentence)
+                if m and (first is None or m.start() < first[0]):
+                    first = (m.start(), i)
+            if first:
+                current = first[1]
+            weight = 0
+            for word in sentence.split():
+                opens = word[0] in _QUOTES
+                if opens:
+                    quoted = True
+                weight += (1 if quoted else 0) if quoted_only else (2 if quoted else 1)
+                if word.rstrip(".,!?;:'\u2019")[-1:] in _QUOTES and (not opens or len(word) > 1):
+                    quoted = False
+            if current is not None:
+                told[current] += weight
+    return told

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Check case files against the agreed limits before they are committed.
 
-Usage: python3 tools/check_cases.py [FIRST-LAST | N ...] [--pictures-pending]
+Usage: python3 tools/check_cases.py [FIRST-LAST | N ...] [--pictures-pending] [--stats]
 
 With no range, every case file present is checked. Each problem is one line naming the file; the
 exit status is 1 if there is any. --pictures-pending turns a missing picture (PNG or its scene
-description) into a warning, for cases whose pictures are not drawn yet. Titles are compared with
-every case file present, not only the range.
+description) into a warning, for cases whose pictures are not drawn yet. Titles and tricks are
+compared with every case file present, not only the range. --stats adds the balance of the range
+(tools/case_balance.py): each goal a player who does not read could exploit, with its figure; a
+missed goal counts as a problem where the range covers what the goal is about.
 """
 
 import os
@@ -14,6 +16,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import case_balance  # noqa: E402
 import casefiles as cf  # noqa: E402
 
 
@@ -29,7 +32,7 @@ def check(case, pictures_pending):
         errors.append("number=%r, but the file is case-%d.xml" % (number, n))
     if not case.title:
         errors.append("no title")
-    unknown = sorted(set(case.attrs) - {"number", "title", "clue", "asks"})
+    unknown = sorted(set(case.attrs) - {"number", "title", "clue", "asks", "trick", "level", "devices"})
     if unknown:
         warnings.append("unknown attributes on <case>: %s" % ", ".join(unknown))
     if case.extra_elements:
@@ -76,8 +79,11 @@ def check(case, pictures_pending):
     if not case.question:
         errors.append("no question")
     lo, hi = cf.OPTIONS
+    if n >= cf.FOUR_OPTIONS_FROM:
+        lo = hi
     if not lo <= len(case.options) <= hi:
         errors.append("%d options (%d to %d)" % (len(case.options), lo, hi))
+    errors.extend(check_balance_data(case))
     if any(not o for o in case.options):
         errors.append("an option is empty")
     if len(set(o.lower() for o in case.options)) != len(case.options):
@@ -96,20 +102,57 @@ def check(case, pictures_pending):
     return errors, warnings
 
 
+def check_balance_data(case):
+    """The data the balance counts rest on: the trick, the aimed level, and per person option who it is,
+    what alibi they give and which devices point at them."""
+    errors = []
+    if not re.fullmatch(r"[a-z0-9]+(?:-[a-z0-9]+)*", case.attrs.get("trick", "")):
+        errors.append("no trick attribute (a kebab-case name of the particular trick, unique in the game)")
+    lo, hi = cf.LEVELS
+    if case.level is None or not lo <= case.level <= hi:
+        errors.append("no level attribute (the aimed difficulty, %d to %d)" % (lo, hi))
+    bad = [d for d in case.attrs.get("devices", "").split() if d not in cf.CASE_DEVICES]
+    if bad:
+        errors.append("case device %s not in the list: %s" % (" ".join(bad), " ".join(cf.CASE_DEVICES)))
+    story = " ".join(text for text, _ in case.pages)
+    for i, (attrs, names) in enumerate(zip(case.option_attrs, case.subjects()), 1):
+        unknown = sorted(set(attrs) - {"right", "subject", "alibi", "devices"})
+        if unknown:
+            errors.append("option %d: unknown attributes %s" % (i, ", ".join(unknown)))
+        if not names:
+            if case.asks in ("who", "lie"):
+                errors.append("option %d: a %s-case names a person in every option (subject=)" % (i, case.asks))
+            if attrs.get("alibi") or attrs.get("devices"):
+                errors.append("option %d: alibi and devices belong to an option with a subject" % i)
+            continue
+        if not any(re.search(r"\b%s\b" % re.escape(f), story) for f in names):
+            errors.append("option %d: no page names its subject %r" % (i, "|".join(names)))
+        if attrs.get("alibi") not in cf.ALIBIS:
+            errors.append("option %d: alibi=%r, one of: %s" % (i, attrs.get("alibi"), " ".join(cf.ALIBIS)))
+        bad = [d for d in case.option_devices(i - 1) if d not in cf.DEVICES]
+        if bad:
+            errors.append("option %d: device %s not in the list: %s" % (i, " ".join(bad), " ".join(cf.DEVICES)))
+        if "repeats-withheld" in case.option_devices(i - 1) and "withheld" not in case.attrs.get("devices", ""):
+            errors.append("option %d repeats a withheld detail, but the case has no devices=\"withheld\"" % i)
+    return errors
+
+
 def main(argv):
-    flags, args = cf.command_line(argv, ("--pictures-pending",), __doc__)
+    flags, args = cf.command_line(argv, ("--pictures-pending", "--stats"), __doc__)
     pending = "--pictures-pending" in flags
     numbers = cf.parse_range(args)
     if not numbers:
         print("no case files found")
         return 1
 
-    # Titles are unique over every file present, whatever the range.
-    titles = {}
+    # Titles and tricks are unique over every file present, whatever the range.
+    titles, tricks = {}, {}
     for n in sorted(set(cf.present_numbers()) | set(numbers)):
         c = cf.Case(n)
         if c.ok and c.title:
             titles.setdefault(c.title.lower(), []).append(n)
+        if c.ok and c.attrs.get("trick"):
+            tricks.setdefault(c.attrs["trick"], []).append(n)
 
     error_count = 0
     for n in numbers:
@@ -119,12 +162,20 @@ def main(argv):
             others = [m for m in titles.get(case.title.lower(), []) if m != n]
             if others:
                 errors.append("title %r is also the title of %s" % (case.title, ", ".join("case-%d" % m for m in others)))
+        others = [m for m in tricks.get(case.attrs.get("trick"), []) if m != n]
+        if others:
+            errors.append("trick %r is also the trick of %s" % (case.attrs["trick"],
+                                                                ", ".join("case-%d" % m for m in others)))
         name = "case-%d.xml" % n
         for e in errors:
             print("%s: %s" % (name, e))
         for w in warnings:
             print("%s: warning: %s" % (name, w))
         error_count += len(errors)
+    if "--stats" in flags:
+        lines, missed = case_balance.report([c for c in map(cf.Case, numbers) if c.ok])
+        print("\n".join(lines))
+        error_count += missed
     print("%d case%s checked, %d problem%s" % (len(numbers), "" if len(numbers) == 1 else "s", error_count,
                                               "" if error_count == 1 else "s"))
     return 1 if error_count else 0

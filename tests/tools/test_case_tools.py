@@ -3,6 +3,7 @@
 import contextlib
 import io
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -11,23 +12,30 @@ import unittest
 TOOLS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "tools")
 sys.path.insert(0, TOOLS)
 
+import case_balance  # noqa: E402
 import case_report  # noqa: E402
 import casefiles as cf  # noqa: E402
 import check_cases  # noqa: E402
 import make_pictures  # noqa: E402
+import pattern_hunt  # noqa: E402
 import make_play_script  # noqa: E402
 from pictures import scene  # noqa: E402
 
 WORDS_50 = " ".join(["word"] * 50)
 
 
-def case_xml(number, title="A Title", clue="timeline", asks="who", pages=3, words=WORDS_50, options=None,
-             picture=None, solution="It was B, because of the clock.", texts=None):
+def case_xml(number, title="A Title", clue="timeline", asks="when", pages=3, words=WORDS_50, options=None,
+             picture=None, solution="It was B, because of the clock.", texts=None, trick="clock-runs-slow",
+             level="2", devices=None):
     picture = picture if picture is not None else ' picture="cases/pictures/case-%d.png"' % number
-    options = options if options is not None else ['<option>Ann</option>', '<option right="true">Bo</option>']
+    options = options if options is not None else ['<option>At one</option>', '<option right="true">At two</option>',
+                                                   '<option>At three</option>', '<option>At four</option>']
     attrs = ' number="%d" title="%s"' % (number, title)
     attrs += ' clue="%s"' % clue if clue is not None else ""
     attrs += ' asks="%s"' % asks if asks is not None else ""
+    attrs += ' trick="%s"' % trick if trick is not None else ""
+    attrs += ' level="%s"' % level if level is not None else ""
+    attrs += ' devices="%s"' % devices if devices is not None else ""
     return ('<?xml version="1.0"?><case%s>%s<question>Who?</question>%s<solution>%s</solution></case>'
             % (attrs, "".join("<page%s>%s</page>" % (picture, t) for t in (texts or [words] * pages)), "".join(options),
                solution))
@@ -83,7 +91,8 @@ class CheckCases(Workspace):
             ("no picture", case_xml(301, picture=""), "page 1 has no picture attribute"),
             ("other picture", case_xml(301, picture=' picture="cases/pictures/case-201.png"'),
              "not its own picture"),
-            ("one option", case_xml(301, options=['<option right="true">Bo</option>']), "1 options (2 to 4)"),
+            ("three options from 241", case_xml(301, options=['<option right="true">Bo</option>', "<option>A</option>",
+                                                               "<option>C</option>"]), "3 options (4 to 4)"),
             ("no right option", case_xml(301, options=["<option>A</option>", "<option>B</option>"]),
              "exactly one option must be right, 0 are"),
             ("two right options", case_xml(301, options=['<option right="true">A</option>',
@@ -91,7 +100,8 @@ class CheckCases(Workspace):
              "exactly one option must be right, 2 are"),
             ("right=yes", case_xml(301, options=["<option>A</option>", '<option right="yes">B</option>']),
              "right='yes'"),
-            ("same options", case_xml(301, options=["<option>Bo</option>", '<option right="true">bo</option>']),
+            ("same options", case_xml(301, options=["<option>Bo</option>", '<option right="true">bo</option>',
+                                                     "<option>C</option>", "<option>D</option>"]),
              "two options read the same"),
             ("no solution", case_xml(301, solution=""), "no solution"),
             ("no clue", case_xml(301, clue=None), "no clue attribute"),
@@ -100,6 +110,22 @@ class CheckCases(Workspace):
             ("unknown asks", case_xml(301, asks="why"), "asks='why' not in the list"),
             ("wrong number", case_xml(302), "but the file is case-301.xml"),
             ("not xml", "<case number='301'>", "not valid XML"),
+            ("no trick", case_xml(301, trick=None), "no trick attribute"),
+            ("trick not kebab-case", case_xml(301, trick="Clock Slow"), "no trick attribute"),
+            ("level out of range", case_xml(301, level="6"), "no level attribute"),
+            ("unknown case device", case_xml(301, devices="luck"), "case device luck not in the list"),
+            ("who-case option without subject", case_xml(301, asks="who"), "option 1: a who-case names a person"),
+            ("subject not on the pages", case_xml(301, asks="who", options=[
+                '<option subject="Ann" alibi="alone">Ann</option>', '<option right="true" subject="Bo" alibi="none">Bo</option>',
+                '<option subject="Cy" alibi="proof">Cy</option>', '<option subject="Di" alibi="witnessed">Di</option>']),
+             "option 1: no page names its subject 'Ann'"),
+            ("unknown alibi", case_xml(301, asks="when", texts=["Ann " + WORDS_50] * 3, options=[
+                '<option subject="Ann" alibi="maybe">Ann</option>', '<option right="true">Two</option>',
+                '<option>Three</option>', '<option>Four</option>']), "option 1: alibi='maybe'"),
+            ("repeats a detail the case does not withhold", case_xml(301, texts=["Ann " + WORDS_50] * 3, options=[
+                '<option subject="Ann" alibi="alone" devices="repeats-withheld">Ann</option>',
+                '<option right="true">Two</option>', '<option>Three</option>', '<option>Four</option>']),
+             'option 1 repeats a withheld detail, but the case has no devices="withheld"'),
         ]
         for name, xml, message in rows:
             with self.subTest(name):
@@ -107,6 +133,22 @@ class CheckCases(Workspace):
                 rc, out = self.run_tool(check_cases.main, "301")
                 self.assertEqual(rc, 1, out)
                 self.assertIn(message, out)
+
+    def test_the_easy_first_cases_may_ask_with_three_options_but_never_two(self):
+        self.write_case(201, case_xml(201, options=['<option right="true">At one</option>', "<option>At two</option>",
+                                                    "<option>At three</option>"]))
+        rc, out = self.run_tool(check_cases.main, "201")
+        self.assertEqual(rc, 0, out)
+        self.write_case(201, case_xml(201, options=['<option right="true">At one</option>', "<option>At two</option>"]))
+        rc, out = self.run_tool(check_cases.main, "201")
+        self.assertIn("2 options (3 to 4)", out)
+
+    def test_tricks_are_compared_with_every_file_not_only_the_range(self):
+        self.write_case(301, case_xml(301, trick="untorn-ticket"))
+        self.write_case(350, case_xml(350, title="Another", trick="untorn-ticket"))
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertEqual(rc, 1)
+        self.assertIn("trick 'untorn-ticket' is also the trick of case-350", out)
 
     def test_a_missing_file_in_the_range_is_a_problem(self):
         self.write_case(301)
@@ -130,6 +172,92 @@ class CheckCases(Workspace):
         rc, out = self.run_tool(check_cases.main, "301")
         self.assertEqual(rc, 1)
         self.assertIn("also the title of case-350", out)
+
+
+def person_case(number, alibis, right, texts=None, devices=None, case_devices=None):
+    """A who-case whose options are Ann, Bo, Cy and Di with these alibis."""
+    names = ["Ann", "Bo", "Cy", "Di"][:len(alibis)]
+    devices = devices or {}
+    options = ['<option%s subject="%s" alibi="%s"%s>%s</option>' % (
+        ' right="true"' if i == right else "", name, alibi,
+        ' devices="%s"' % devices[i] if i in devices else "", name) for i, (name, alibi) in enumerate(zip(names, alibis))]
+    texts = texts or ["%s met at the mill. %s" % (", ".join(names), WORDS_50)] * 3
+    return case_xml(number, title="Case %d" % number, asks="who", options=options, texts=texts,
+                    trick="trick-%d" % number, devices=case_devices)
+
+
+class Balance(Workspace):
+    def test_words_go_to_the_subject_named_first_and_carry_to_unnamed_sentences_of_the_page(self):
+        texts = ['Ann Lee sold bread. She was busy. Bo said, "I was home all day." Ann smiled, and Bo left. ' + WORDS_50,
+                 "It rained. " + WORDS_50, "Cy waved. " + WORDS_50]
+        self.write_case(301, case_xml(301, asks="who", texts=texts, options=[
+            '<option subject="Ann Lee|Ann" alibi="alone">Ann</option>', '<option right="true" subject="Bo" alibi="none">Bo</option>',
+            '<option subject="Cy" alibi="proof">Cy</option>', '<option subject="Di|Mrs Dee" alibi="witnessed">Di</option>']))
+        words = cf.subject_words(cf.Case(301))
+        # Ann: 4 + 3 carried + 5 (named before Bo) + the filler carried on; Bo: 2 + 5 quoted words twice.
+        self.assertEqual(words, [4 + 3 + 5 + 50, 12, 2 + 50, 0])
+        self.assertEqual(cf.subject_words(cf.Case(301), quoted_only=True), [0, 5, 0, 0])
+
+    def test_unwitnessed_suspects_guilty_far_less_often_miss_the_goal(self):
+        rows = [
+            ("alone never guilty", [(("alone", "witnessed", "witnessed"), 1), (("witnessed", "alone", "proof"), 0)], False),
+            ("alone as guilty as others", [(("alone", "witnessed", "witnessed"), 0), (("none", "witnessed", "proof"), 1),
+                                           (("alone", "witnessed", "proof"), 1)], True),
+        ]
+        for name, cases, held in rows:
+            with self.subTest(name):
+                for n, (alibis, right) in enumerate(cases, 301):
+                    self.write_case(n, person_case(n, alibis, right))
+                goal = case_balance.alone_goal([cf.Case(n) for n in range(301, 301 + len(cases))], "x", True)
+                self.assertEqual(goal.held, held, goal.figure)
+
+    def test_withheld_details_are_counted_from_the_text_and_innocent_repeaters_from_the_options(self):
+        told = ["Corvain told nobody about the key. Ann, Bo and Cy met at the mill. " + WORDS_50] * 3
+        self.write_case(301, person_case(301, ("alone", "alone", "alone"), 0, texts=told))
+        self.write_case(302, person_case(302, ("alone", "alone", "alone"), 0, case_devices="withheld",
+                                         devices={1: "repeats-withheld"}))
+        used, innocent = case_balance.withheld_goals([cf.Case(301), cf.Case(302)], True)
+        self.assertIn("2: 301 302", used.figure)
+        self.assertIn("1: 302", innocent.figure)
+
+    def test_a_range_smaller_than_a_forty_shows_its_figures_without_failing(self):
+        self.write_case(301, person_case(301, ("alone", "witnessed", "witnessed", "proof"), 1))
+        rc, out = self.run_tool(check_cases.main, "301", "--stats")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("281-320: unwitnessed suspects guilty as often as others", out)
+        self.assertIn("off goal (not held: range too small)", out)
+
+
+class PatternHunt(Workspace):
+    def plant(self, culprit_alone):
+        """Cases 201-280 of four suspects, one of whom was alone; the culprit is that one or another."""
+        names = ["Ann Lee", "Bo Kim", "Cy Marr", "Di Rowe"]
+        for n in range(201, 281):
+            alone, right = n % 4, (n % 4 if culprit_alone else (n + 1 + n % 3) % 4)
+            texts = ["%s %s. %s" % (name, "sat alone at home and nobody saw" if i == alone else
+                                    "sat at the cafe and her friend saw her there", WORDS_50)
+                     for i, name in enumerate(names)][:3]
+            texts.append("%s %s. %s" % (names[3], "sat alone at home and nobody saw" if alone == 3 else
+                                        "sat at the cafe and her friend saw her there", WORDS_50))
+            options = ['<option%s>%s, the guest</option>' % (' right="true"' if i == right else "", name)
+                       for i, name in enumerate(names)]
+            self.write_case(n, case_xml(n, title="Case %d" % n, asks="who", options=options, texts=texts[:4]))
+        cases = pattern_hunt.load(range(201, 281))
+        model = pattern_hunt.Model([cases[k] for k in pattern_hunt.TRAIN if k in cases])
+        return pattern_hunt.accuracy(model, [o for k, o in cases.items() if k not in pattern_hunt.TRAIN])
+
+    def test_a_planted_tell_is_found_and_a_case_set_without_it_stays_near_chance(self):
+        self.assertEqual(self.plant(culprit_alone=True), 1.0)
+        self.assertLess(self.plant(culprit_alone=False), 0.5)
+
+    def test_the_writers_notes_are_never_read(self):
+        self.write_case(301, person_case(301, ("alone", "witnessed", "witnessed", "witnessed"), 2))
+        with open(cf.case_path(301)) as f:
+            xml = f.read()
+        plain = re.sub(r' (?:subject|alibi|devices|trick|level|clue|asks)="[^"]*"', "", xml)
+        features = pattern_hunt.Options(cf.Case(301)).features
+        self.write_case(301, plain)
+        self.assertEqual(pattern_hunt.Options(cf.Case(301)).features, features)
 
 
 class CaseReport(Workspace):
