@@ -156,24 +156,23 @@ TEST_F(WindowGame, UnevenPresentsRunTheFramesHeadlessRuns) {
 // With the real clock an idle window sleeps through the boot second's quiet frames instead of
 // walking each, yet the boot ends on the frame, and at the game time, that headless gives.
 TEST_F(WindowGame, AnIdleWindowPassesQuietFramesYetLeavesTheBootOnItsFrame) {
-    auto leaving = [](engine::World& world, int& walked) {
-        FrameSeen left{-1, 0, ""};
+    // The watch writes into `left`, which outlives it.
+    auto leaving = [](engine::World& world, int& walked, FrameSeen& left) {
+        left = {-1, 0, ""};
         walked = 0;
-        engine::Subscription watch = world.onFrameEnd.Subscribe([&] {
+        return world.onFrameEnd.Subscribe([&world, &walked, &left] {
             ++walked;
             if (left.frame < 0 && world.ActiveSceneName() != "Boot") {
                 left = {world.FrameCount(), world.GameTime(), world.ActiveSceneName()};
                 world.RequestQuit();
             }
         });
-        return std::make_pair(std::move(watch), &left);
     };
     int walked = 0;
     FrameSeen windowed{-1, 0, ""};
     {
-        auto [watch, left] = leaving(world(), walked);
+        engine::Subscription watch = leaving(world(), walked, windowed);
         frontend->RunUntilClosed();
-        windowed = *left;
     }
     ASSERT_GT(windowed.frame, 0);
     EXPECT_LT(walked, windowed.frame / 2) << "the quiet frames were walked one by one";
@@ -184,9 +183,10 @@ TEST_F(WindowGame, AnIdleWindowPassesQuietFramesYetLeavesTheBootOnItsFrame) {
     game->Start();
     HeadlessFrontend headless(*game);
     int headlessWalked = 0;
-    auto [watch, left] = leaving(world(), headlessWalked);
+    FrameSeen stepped{-1, 0, ""};
+    engine::Subscription watch = leaving(world(), headlessWalked, stepped);
     while (!world().QuitRequested() && world().FrameCount() < 600) headless.Frame();
-    EXPECT_EQ(windowed, *left);
+    EXPECT_EQ(windowed, stepped);
 }
 
 }  // namespace
