@@ -202,7 +202,8 @@ void BaseAdManager::StartInterstitialVideoWithDelay() {
 void BaseAdManager::InitRewarded() {
     if (rewardBasedVideo) return;  // made once, reloaded in place
     rewardBasedVideo = Sdk().CreateRewardedAd(rewardedAdUnitId_google);
-    rewardBasedVideo->OnUserEarnedReward = [this](double) { StartSequence(OnRewardedFinished()); };
+    // Paid in the frame the video says the reward is earned, so that frame's commit holds it.
+    rewardBasedVideo->OnUserEarnedReward = [](double) { OnRewardedFinished(); };
     rewardBasedVideo->OnAdClosed = [this] { RequestRewardBasedVideo(); };
     // A player with 8 or more points gets no preload.
     if (platform::Services::Store().GetInt(state::GameState::kPoints, 0) <= 7) RequestRewardBasedVideo();
@@ -233,8 +234,7 @@ void BaseAdManager::StartRewardedWithDelay() {
     }
 }
 
-engine::Sequence BaseAdManager::OnRewardedFinished() {
-    co_await engine::WaitSeconds{0.1};
+void BaseAdManager::OnRewardedFinished() {
     if (AdManager* ads = AdManager::Instance.Get()) ads->OnRewardedFinished(true);
 }
 

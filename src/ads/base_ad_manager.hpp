@@ -101,7 +101,7 @@ private:
     engine::Sequence StartUp();
     engine::Sequence After(double seconds, Step step);
     engine::Sequence OnInterstitialFinished();
-    engine::Sequence OnRewardedFinished();
+    static void OnRewardedFinished();
     void RequestNative(const std::string& unitId, NativeHandler loaded, FailHandler failed);
     void HandleInterstitialClosed();
     static void LogNativeFailed();
