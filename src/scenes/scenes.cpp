@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
+#include "flow/save_watch.hpp"
 #include "localisation/hindi_glyph.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
@@ -68,6 +69,7 @@ void AddServices(engine::World& world) {
     audio->AddComponent<AudioController>()->source = source;
 
     world.CreateObject("PointsLedger")->AddComponent<PointsLedger>();
+    world.CreateObject("SaveWatch")->AddComponent<SaveWatch>()->notice = NoticePrefab();
     world.CreateObject("FirebaseController")->AddComponent<FirebaseController>();
 
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();
