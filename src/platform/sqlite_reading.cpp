@@ -174,6 +174,14 @@ bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
     // its own memory (no -shm to make) and folds nothing back into the file when it closes.
     const bool inPlace = target.empty();
     if (inPlace) target = path;
+    // Such a connection makes an empty -wal if there was none; it goes again once it has closed.
+    struct LeaveNoLog {
+        std::string wal;
+        ~LeaveNoLog() {
+            std::error_code ec;
+            if (!wal.empty() && fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
+        }
+    } tidy{inPlace && !fs::exists(path + "-wal", ec) ? path + "-wal" : ""};
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
