@@ -11,11 +11,13 @@
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
 using state::GameState;
 using state::SceneCatalogue;
+using state::StoredNumbers;
 
 engine::Slot<LevelController> LevelController::instance;
 
@@ -73,7 +75,8 @@ engine::Sequence LevelController::BuildTiles() {
     co_await engine::WaitSeconds{0.01};
     platform::SettingsStore& store = platform::Services::Store();
     engine::World& world = GetWorld();
-    int last = store.GetInt(GameState::kNumberOfLevels, 0);
+    // Through the checked reader, so a stored number past the cases makes no tile more.
+    const int last = StoredNumbers::Read(store, GameState::kNumberOfLevels, 0);
     engine::Log::Info("levels " + std::to_string(last));
     auto place = [&](const engine::Prefab& prefab) -> engine::Object* {
         if (!prefab || !episodeScroll) return nullptr;
@@ -84,14 +87,14 @@ engine::Sequence LevelController::BuildTiles() {
         return copy;
     };
     std::string word = kEpisodeText;
-    for (int n = store.GetInt(GameState::kStartLevel, GameState::kStartLevelDefault); n <= last; ++n) {
+    for (int n = StoredNumbers::Read(store, GameState::kStartLevel, GameState::kStartLevelDefault); n <= last;
+         ++n) {
         if (n >= 256 && n % 6 == 0) place(nativeTemplate);
         engine::Object* tile = place(episodeContentTemplate);
         if (!tile) continue;
         tile->SetName(kTilePrefix + std::to_string(n));
         if (auto* content = tile->GetComponent<EpisodeContent>())
             content->SetEpisodeUI(n, word + " " + std::to_string(n));
-        if (n == last) break;  // a last case at the top of int must not step past it
     }
     if (episodeScroll) episodeScroll->SetActive(true);
     isInitialized = true;
