@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace platform {
 //   u32 CRC-32 (IEEE) of every byte before it
 // Bytes that break any of this, or go on after the checksum, do not decode.
 using EntryMap = std::map<std::string, std::string>;
+std::uint32_t Crc32(std::string_view bytes);  // IEEE, as zlib and PNG compute it
 std::string EncodeEntries(const EntryMap& entries);
 bool DecodeEntries(std::string_view bytes, EntryMap& entries);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,15 @@ void Seed(const std::string& folder, int points) {
     OnFile run(folder);
     run.Store().SetInt("points", points);
     run.game->Quit();
+}
+
+// Plays a run that ends by quitting, or in a child process as a kill ends it (std::_Exit).
+void EndRun(bool killed, const std::function<void()>& play) {
+    if (killed) {
+        EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
+    } else {
+        play();
+    }
 }
 
 struct Ending {
@@ -51,11 +61,7 @@ TEST_P(RevealThenStop, TheNextStartHasChargedTheRevealExactlyOnce) {
         if (e.killed) std::_Exit(0);  // no quit hooks, no last commit: as kill -9 after a frame
         run.game->Quit();
     };
-    if (e.killed) {
-        EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
-    } else {
-        play();
-    }
+    EndRun(e.killed, play);
 
     OnFile next(path);
     EXPECT_EQ(next.Store().GetInt("Episode 201 result", -1), 0) << "the reveal was kept";
@@ -119,11 +125,7 @@ TEST_P(RewardThenStop, TheNextStartHasPaidTheRewardExactlyOnce) {
         if (e.killed) std::_Exit(0);
         run.game->Quit();
     };
-    if (e.killed) {
-        EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
-    } else {
-        play();
-    }
+    EndRun(e.killed, play);
 
     OnFile next(path);
     EXPECT_EQ(next.Store().GetInt("points"), 5);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,27 +10,13 @@
 #include "engine/picture_size.hpp"
 #include "engine/resources.hpp"
 #include "engine/sdl/picture_cache.hpp"
+#include "platform/entry_file.hpp"
 #include "sdl/offscreen_window.hpp"
 
 namespace sdl_test {
 namespace {
 
 using engine::RectTransform;
-
-std::uint32_t Crc32(const std::string& bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
 
 void BigEndian(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
@@ -74,7 +59,7 @@ std::string BlackPng(std::uint32_t width, std::uint32_t height) {
         std::string out;
         BigEndian(out, static_cast<std::uint32_t>(data.size()));
         out += type + data;
-        BigEndian(out, Crc32(type + data));
+        BigEndian(out, platform::Crc32(type + data));
         return out;
     };
     std::string header;
