@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long opening, and the commit before going to the background or quitting, wait for another
-// process's lock. A frame's commit does not wait at all: it is retried with a later frame.
+// How long opening waits for another process's lock. A commit does not wait at all: its writes
+// are tried again with the next one.
 constexpr int kBusyTimeoutMs = 100;
 
 // Files SQLite keeps beside the store; stale ones must follow a moved-aside file, or a fresh
@@ -330,11 +330,7 @@ int SqliteStore::WriteRow(const std::string& key, const std::optional<Value>& va
 void SqliteStore::Commit() { CommitPending(); }
 
 void SqliteStore::CommitDurably() {
-    // The process may be gone after this: worth a short wait for another's lock.
-    if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    const bool committed = CommitPending();
-    if (db_) sqlite3_busy_timeout(db_, 0);
-    if (!committed || !unsynced_) return;
+    if (!CommitPending() || !unsynced_) return;
     // Frames are committed into the write-ahead log; once it is synced they survive a power cut.
     sqlite3_file* wal = nullptr;
     int rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal);
