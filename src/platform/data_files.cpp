@@ -73,8 +73,8 @@ void DataFiles::Recover() {
     std::optional<Changes> changes;
     if (read.Ok()) changes = JournalChanges(read.bytes);
     if (!changes) {
-        // Never renamed into place half-written, so one that does not read was damaged later:
-        // the files it names were not touched yet.
+        // It is only ever renamed into place whole, so one that does not read was damaged since:
+        // the files it names are left as they are.
         if (access_ == Access::ReadOnly) {
             engine::Log::Error("files: the journal " + PathOf(kJournal) + " does not read; left as it is");
             return;
