@@ -1,7 +1,9 @@
-// Kill test: plays scripted journeys through the shipped cases, kills the game (SIGKILL) at a
-// random moment of each run, and after every kill checks that the store opens, passes SQLite's
-// integrity check, that the progress keys agree with each other and with the points spent, and
-// that the game starts again on the case the store names.
+// Kill test: plays scripted journeys through the shipped cases, with rewarded videos, visits of
+// the main menu (which re-plan the reminders) and trips to the background, kills the game
+// (SIGKILL) at a random moment of each run, and after every kill checks that the store opens,
+// passes SQLite's integrity check, that the progress keys agree with each other and with the
+// points spent and earned, that the game starts again on the case the store names, and that the
+// start leaves no reminder no record names, no temporary file and no lost or doubled reward.
 //
 //   corvain_kill_test --corvain build/corvain --assets assets --work /tmp/kills --kills 100
 //   options: --seed N (the choices; the moments are the clock's), --window (the window back-end,
@@ -89,7 +91,8 @@ struct Outcome {
 // Runs the game with `args`; kills it after `killAfter` seconds if it is still running.
 Outcome Run(const Options& o, std::vector<std::string> args, std::optional<double> killAfter,
             const std::string& errFile, double timeout = 120) {
-    std::vector<std::string> argv = {o.corvain, "--assets", o.assets};
+    // No interstitial, so that a script knows what is on screen when it opens the shop.
+    std::vector<std::string> argv = {o.corvain, "--assets", o.assets, "--ad-fail-unit", "corvain-interstitial"};
     if (!o.window) argv.push_back("--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
@@ -211,21 +214,111 @@ std::optional<std::string> Inconsistency(const std::map<std::string, std::string
         if (value.starts_with("remove ")) points -= std::atoi(value.c_str() + 7);
         if (value.starts_with("add ")) points += std::atoi(value.c_str() + 4);
     }
-    if (points != kStartPoints - reveals)
-        return "points " + std::to_string(points) + " (pending changes included) after " +
-               std::to_string(reveals) + " reveal(s) from " + std::to_string(kStartPoints);
     return std::nullopt;
 }
 
+// The failures counted apart, in the order the report gives them.
+enum Failure { kStore, kOrphanReminder, kTemporaryFile, kLostReward, kDoubleReward, kFailureKinds };
+const char* const kFailureNames[kFailureKinds] = {"store or progress", "orphan reminders", "temporary files",
+                                                  "lost rewards", "double rewards"};
+
+// The little-endian fields of the save file's layout (see the README).
+std::uint32_t Le(const std::string& bytes, std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return v;
+}
+
+// Every integer attribute `name`="N" or element <name>N</name> in `text`, in order.
+std::vector<long> Numbers(const std::string& text, const std::string& before, const std::string& after) {
+    std::vector<long> found;
+    for (std::size_t at = 0; (at = text.find(before, at)) != std::string::npos;) {
+        at += before.size();
+        const std::size_t end = text.find(after, at);
+        if (end == std::string::npos) break;
+        found.push_back(std::atol(text.substr(at, end - at).c_str()));
+    }
+    return found;
+}
+
+// The reminders the folder holds: what the local notification service has scheduled on the
+// reminders' channel, against what the records of the save file name. Returns what is wrong.
+std::optional<std::string> ReminderProblem(const std::string& dir, int& scheduled) {
+    const std::string local = ReadFile(dir + "/local-notifications.xml");
+    std::vector<long> ids;
+    for (std::size_t at = 0; (at = local.find("<notification ", at)) != std::string::npos; ++at) {
+        const std::string element = local.substr(at, local.find('>', at) - at);
+        if (element.find("channel=\"channel_id\"") == std::string::npos) continue;
+        std::vector<long> id = Numbers(element, " id=\"", "\"");
+        if (!id.empty()) ids.push_back(id[0]);
+    }
+    scheduled = static_cast<int>(ids.size());
+    // The save file: "CVSF", version, count, then key and value lengths with their bytes.
+    const std::string saved = ReadFile(dir + "/NotificationData.dat");
+    std::vector<long> named;
+    if (saved.size() >= 14 && saved.compare(0, 4, "CVSF") == 0) {
+        std::size_t at = 10;
+        for (std::uint32_t n = Le(saved, 6, 4), i = 0; i < n && at + 4 <= saved.size(); ++i) {
+            at += 4 + Le(saved, at, 4);
+            if (at + 4 > saved.size()) break;
+            const std::uint32_t length = Le(saved, at, 4);
+            const std::string record = saved.substr(at + 4, length);
+            at += 4 + length;
+            for (long id : Numbers(record, "<notificationId>", "</notificationId>")) named.push_back(id);
+        }
+    }
+    int orphans = 0;
+    for (long id : ids) orphans += std::find(named.begin(), named.end(), id) == named.end();
+    if (orphans > 0)
+        return std::to_string(orphans) + " of " + std::to_string(ids.size()) +
+               " scheduled reminders are named by no record";
+    if (ids.size() > 4) return std::to_string(ids.size()) + " reminders scheduled where 4 belong";
+    return std::nullopt;
+}
+
+// What a start must not leave in the folder: a temporary file, or a journal it did not complete.
+std::optional<std::string> LeftoverProblem(const std::string& dir) {
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos || name == "data-files.journal")
+            left += (left.empty() ? "" : ", ") + name;
+    }
+    if (left.empty()) return std::nullopt;
+    return "left after the next start: " + left;
+}
+
+// The rewards the run told the player of: each is logged right after it reached the disk.
+int RewardsTold(const std::string& dir) {
+    int told = 0;
+    for (const char* log : {"/corvain.log.1", "/corvain.log"}) {
+        std::istringstream in(ReadFile(dir + log));
+        for (std::string line; std::getline(in, line);) told += line.starts_with("points: 2 earned, kept as");
+    }
+    return told;
+}
+
 // A script that plays on from case `from` to the last shipped case, each case by the right
-// answer or by a reveal, with pauses that let kills land inside a reveal's second.
+// answer or by a reveal, with pauses that let kills land inside a reveal's second. Now and then it
+// watches a rewarded video first, goes to the main menu and plays on from there, or goes to the
+// background for a moment.
 std::string Journey(const std::map<int, CaseShape>& cases, int from, std::mt19937& random) {
     std::ostringstream s;
-    std::uniform_int_distribution<int> coin(0, 1), pause(0, 90);
+    std::uniform_int_distribution<int> coin(0, 1), pause(0, 90), die(0, 11);
     s << "wait 1\nframes 1\n";
+    bool videoLoaded = false;  // none is loaded at a start with this many points
     for (auto it = cases.find(from); it != cases.end(); ++it) {
         const auto& [n, c] = *it;
         s << "expect-scene Episode" << n - 200 << "\n";
+        if (die(random) < 3) {
+            // The first press of a run finds no video loaded and loads one (after the ad service
+            // has made it, 2 s into the run); a closed video loads the next at once.
+            s << "wait " << (videoLoaded ? "0.15" : "2") << "\npress btnShop\nwait 0.15\n";
+            if (!videoLoaded) s << "press shopPanel/btnWatchVideo\nwait 0.8\n";
+            s << "press shopPanel/btnWatchVideo\nwait 0.2\nexpect-ad rewarded\nad wait-reward\nframes "
+              << pause(random) / 10 << "\nad close\nwait 0.15\npress shopPanel/btnClose\n";
+            videoLoaded = true;
+        }
         // Every press waits out the 0.15 s a control ignores presses after it appears.
         for (int p = 0; p < c.pages; ++p) s << "wait 0.15\npress btnNext\n";
         if (coin(random)) {
@@ -234,8 +327,16 @@ std::string Journey(const std::map<int, CaseShape>& cases, int from, std::mt1993
             s << "wait 0.15\npress option-" << (c.rightOption % c.options) + 1
               << "\nwait 0.15\npress btnShowAnswer\n";
         }
-        s << "frames " << pause(random) << "\nwait 1.2\npress btnContinue\nframes 1\n";
-        if (n == 205 || n == 215 || n == 225) s << "wait 0.15\npress ratePanel/btnClose\nframes 1\n";
+        s << "frames " << pause(random) << "\nwait 1.2\n";
+        if (n == 205 || n == 215 || n == 225) {
+            s << "press btnContinue\nframes 1\nwait 0.15\npress ratePanel/btnClose\nframes 1\n";
+        } else if (die(random) < 2) {
+            s << "press btnHome\nframes 1\nexpect-scene MainMenu\nframes " << pause(random)
+              << "\nwait 0.15\npress btnPlay\nframes 1\n";
+        } else {
+            s << "press btnContinue\nframes 1\n";
+        }
+        if (die(random) < 2) s << "background 2\nframes " << pause(random) << "\n";
     }
     return s.str();
 }
@@ -254,10 +355,14 @@ int Main(const Options& o) {
     std::cout << "kill test: seed " << o.seed << ", " << o.kills << " kills, cases " << kFirstCase << " to "
               << lastCase << (o.window ? ", window" : ", headless") << std::endl;
 
+    // "Initialized", so that no visit of the main menu sets the balance to its first 15.
+    int told = 0;  // rewards told of since the seeding
     auto seed = [&] {
         fs::remove_all(dir);
+        told = 0;
         std::ofstream(script) << "wait 1\nset \"Number of levels\" int " << lastCase << "\nset points int "
-                              << kStartPoints << "\nset \"Language Selected\" int 1\nquit\n";
+                              << kStartPoints
+                              << "\nset \"Language Selected\" int 1\nset \"Initialized\" int 1\nquit\n";
         return Run(o, {"--data-dir", dir, "--script", script}, std::nullopt, err).status == 0;
     };
     if (!seed()) {
@@ -279,14 +384,19 @@ int Main(const Options& o) {
     const double perCase = std::max(0.0, whole.seconds - overhead) / static_cast<double>(cases.size());
     std::cout << "  a whole journey takes " << whole.seconds << " s" << std::endl;
 
-    int failures = 0, finishedBeforeKill = 0, journeys = 0, checked = 0;
-    std::map<std::string, std::string> keys;
+    int failures[kFailureKinds] = {};
+    int finishedBeforeKill = 0, journeys = 0, checked = 0, rewardsTold = 0, withReminders = 0;
+    auto total = [&] {
+        int n = 0;
+        for (int f : failures) n += f;
+        return n;
+    };
     std::string why;
     for (int kill = 1; kill <= o.kills; ++kill) {
         auto before = Dump(o, dir, why);
         if (!before) {
             std::cerr << "kill " << kill << ": " << why << "\n";
-            ++failures;
+            ++failures[kStore];
             break;
         }
         const int from = Int(*before, "Current Level", kFirstCase);
@@ -302,26 +412,47 @@ int Main(const Options& o) {
         std::ofstream(script) << Journey(cases, from, random);
         const int casesLeft = lastCase - from + 1;
         std::uniform_real_distribution<double> moment(0, overhead + perCase * casesLeft);
+        // Each run's own log tells which rewards it told of.
+        for (const char* log : {"/corvain.log", "/corvain.log.1"}) fs::remove(dir + log);
         const Outcome played = Run(o, {"--data-dir", dir, "--script", script}, moment(random), err);
         if (played.exited) {
             ++finishedBeforeKill;
             if (played.status != 0) {
                 std::cerr << "kill " << kill << ": an unkilled journey failed: " << ReadFile(err) << "\n";
-                ++failures;
+                ++failures[kStore];
             }
         }
+        const int toldThisRun = RewardsTold(dir);
+        told += toldThisRun;
+        rewardsTold += toldThisRun;
 
         // The store as the kill left it.
-        std::string problem;
+        std::vector<std::pair<Failure, std::string>> problems;
         int finished = 0, reveals = 0;
         long points = 0;
         if (auto integrity = IntegrityProblem(dir)) {
-            problem = *integrity;
+            problems.emplace_back(kStore, *integrity);
         } else if (auto after = Dump(o, dir, why); !after) {
-            problem = why;
+            problems.emplace_back(kStore, why);
         } else if (auto bad = Inconsistency(*after, lastCase, finished, reveals, points)) {
-            problem = *bad;
+            problems.emplace_back(kStore, *bad);
         } else {
+            // Two points for every reward, one less for every reveal. A kill between a reward's
+            // commit and its line may leave one reward not yet told.
+            const long earned = points - (kStartPoints - reveals);
+            const long rewards = earned / 2;
+            if (earned < 0 || earned % 2 != 0)
+                problems.emplace_back(kStore, "points " + std::to_string(points) +
+                                                  " (pending included) after " + std::to_string(reveals) +
+                                                  " reveal(s) from " + std::to_string(kStartPoints));
+            else if (rewards < told)
+                problems.emplace_back(kLostReward, std::to_string(told) + " rewards told of, " +
+                                                       std::to_string(rewards) + " in the store");
+            else if (rewards > told + (played.exited ? 0 : 1))
+                problems.emplace_back(kDoubleReward, std::to_string(told) + " rewards told of, " +
+                                                         std::to_string(rewards) + " in the store");
+            told = static_cast<int>(std::max<long>(rewards, told));
+
             // The game starts again on the case the store names, with every pending change applied.
             const int current = Int(*after, "Current Level", kFirstCase);
             const std::string scene =
@@ -330,32 +461,43 @@ int Main(const Options& o) {
                                   << points << "\nquit\n";
             Outcome restart = Run(o, {"--data-dir", dir, "--script", script}, std::nullopt, err);
             if (restart.status != 0) {
-                problem = "the restart did not reach " + scene + " with " + std::to_string(points) +
-                          " points: " + ReadFile(err);
+                problems.emplace_back(kStore, "the restart did not reach " + scene + " with " +
+                                                  std::to_string(points) + " points: " + ReadFile(err));
             } else if (auto again = Dump(o, dir, why); !again) {
-                problem = why;
+                problems.emplace_back(kStore, why);
             } else {
                 for (const auto& [key, value] : *again)
                     if (key.starts_with("Pending points "))
-                        problem = "a pending change survived the restart: " + key;
+                        problems.emplace_back(kStore, "a pending change survived the restart: " + key);
             }
+            // What the start found of the reminders and files the killed run was writing.
+            int scheduled = 0;
+            if (auto reminders = ReminderProblem(dir, scheduled))
+                problems.emplace_back(kOrphanReminder, *reminders);
+            withReminders += scheduled > 0;
+            if (auto left = LeftoverProblem(dir)) problems.emplace_back(kTemporaryFile, *left);
         }
         ++checked;
-        if (!problem.empty()) {
-            ++failures;
+        if (!problems.empty()) {
             const std::string kept = o.work + "/failed-" + std::to_string(kill);
             fs::copy(dir, kept, fs::copy_options::recursive);
-            std::cerr << "kill " << kill << ": " << problem << " (store kept in " << kept << ")\n";
+            for (const auto& [kind, problem] : problems) {
+                ++failures[kind];
+                std::cerr << "kill " << kill << ": " << kFailureNames[kind] << ": " << problem
+                          << " (folder kept in " << kept << ")\n";
+            }
             if (!seed()) return 1;
         }
-        if (kill % 100 == 0)
-            std::cout << "  " << kill << " kills, " << failures << " failure(s)" << std::endl;
+        if (kill % 100 == 0) std::cout << "  " << kill << " kills, " << total() << " failure(s)" << std::endl;
     }
     std::cout << "kill test: " << checked << " kills checked, " << finishedBeforeKill
-              << " runs ended before their kill, " << journeys << " journeys completed, " << failures
-              << " failure(s)" << std::endl;
-    if (!o.keep && failures == 0) fs::remove_all(o.work);
-    return failures == 0 ? 0 : 1;
+              << " runs ended before their kill, " << journeys << " journeys completed, " << rewardsTold
+              << " rewards told of, " << withReminders << " kills with reminders scheduled; failures:";
+    for (int kind = 0; kind < kFailureKinds; ++kind)
+        std::cout << (kind ? "," : "") << " " << kFailureNames[kind] << " " << failures[kind];
+    std::cout << std::endl;
+    if (!o.keep && total() == 0) fs::remove_all(o.work);
+    return total() == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -222,10 +222,8 @@ void BaseAdManager::StartInterstitialVideoWithDelay() {
 void BaseAdManager::InitRewarded() {
     if (rewardBasedVideo) return;  // made once, reloaded in place
     rewardBasedVideo = Sdk().CreateRewardedAd(rewardedAdUnitId_google);
-    rewardBasedVideo->OnUserEarnedReward = [this](double) {
-        rewardOnItsWay_ = true;
-        StartSequence(OnRewardedFinished());
-    };
+    // Paid in the frame the video says the reward is earned, so that frame's commit holds it.
+    rewardBasedVideo->OnUserEarnedReward = [](double) { OnRewardedFinished(); };
     rewardBasedVideo->OnAdClosed = [this] { RequestRewardBasedVideo(); };
     TrackOnScreen(*rewardBasedVideo);
     // A player with 8 or more points gets no preload.
@@ -257,9 +255,7 @@ void BaseAdManager::StartRewardedWithDelay() {
     }
 }
 
-engine::Sequence BaseAdManager::OnRewardedFinished() {
-    co_await engine::WaitSeconds{0.1};
-    rewardOnItsWay_ = false;
+void BaseAdManager::OnRewardedFinished() {
     if (AdManager* ads = AdManager::Instance.Get()) ads->OnRewardedFinished(true);
 }
 

@@ -87,9 +87,9 @@ public:
 
     // The pacing clock: seconds of frame time since the app started.
     double PacingNow() const;
-    // A full-screen ad was asked for and has not yet been found missing, is on screen, or paid a
-    // reward that is not yet on its way to the balance.
-    bool FullScreenAdBusy() const { return showsAsked_ > 0 || fullScreenUp_ || rewardOnItsWay_; }
+    // A full-screen ad was asked for and has not yet been found missing, or is on screen (a reward it
+    // pays goes to the ledger in the frame it is earned).
+    bool FullScreenAdBusy() const { return showsAsked_ > 0 || fullScreenUp_; }
 
 protected:
     void OnCreate() override;
@@ -104,7 +104,7 @@ private:
     engine::Sequence StartUp();
     engine::Sequence After(double seconds, Step step);
     engine::Sequence OnInterstitialFinished();
-    engine::Sequence OnRewardedFinished();
+    static void OnRewardedFinished();
     void RequestNative(const std::string& unitId, NativeHandler loaded, FailHandler failed);
     void HandleInterstitialClosed();
     static void LogNativeFailed();
@@ -121,7 +121,6 @@ private:
     bool quitWhenInterstitialCloses_ = false;
     int showsAsked_ = 0;  // show requests waiting for their delay
     bool fullScreenUp_ = false;
-    bool rewardOnItsWay_ = false;
     // What every full-screen ad object reports of being on screen.
     template <class Ad>
     void TrackOnScreen(Ad& ad);

@@ -35,11 +35,12 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
     : store_(std::move(store)),
       localisation_(*store_),
       clock_([this] { return world_.RealTime(); }, 0.0),
-      notifications_(clock_, dataDir),
-      saveFiles_(dataDir),
+      dataFiles_(dataDir),
+      notifications_(clock_, dataFiles_),
+      saveFiles_(dataFiles_),
       ads_(world_),
       analytics_(clock_, dataDir),
-      helper_(clock_, dataDir) {
+      helper_(clock_, dataFiles_) {
     scenes::RegisterAll(world_);
     // A full-screen ad takes its part of the input before any screen does.
     hooks_.push_back(world_.onInput.Subscribe([this] { ads_.TakeInput(); }));
@@ -47,12 +48,14 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] {
         store_->Commit();
+        dataFiles_.Commit();
         analytics_.Flush();
     }));
     // Going to the background and quitting may be the process's last words: those reach the disk.
     for (engine::Event<>* event : {&world_.onBackground, &world_.onQuit})
         hooks_.push_back(event->Subscribe([this] {
             store_->CommitDurably();
+            dataFiles_.Commit();
             analytics_.Flush(true);
         }));
 }

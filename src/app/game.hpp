@@ -6,6 +6,7 @@
 
 #include "engine/fixed_step.hpp"
 #include "engine/world.hpp"
+#include "platform/data_files.hpp"
 #include "platform/device.hpp"
 #include "platform/file_analytics.hpp"
 #include "platform/file_local_notifications.hpp"
@@ -21,7 +22,8 @@
 namespace corvain {
 
 // The whole game without a back-end: the world with every scene, the services in the
-// registry, and the store committed at the end of each frame, on background and on quit.
+// registry, and the store and the data files committed at the end of each frame, on background
+// and on quit.
 class Game {
 public:
     static constexpr double kFrame = engine::FixedStep::kStep;
@@ -39,6 +41,7 @@ public:
     platform::LocalDevice& Device() { return device_; }
     platform::LocalisationPackage& Localisation() { return localisation_; }
     platform::LocalClock& Clock() { return clock_; }
+    platform::DataFiles& Files() { return dataFiles_; }
     platform::FileLocalNotifications& Notifications() { return notifications_; }
     platform::FileSavePackage& SaveFiles() { return saveFiles_; }
     platform::SimulatedAdNetwork& Ads() { return ads_; }
@@ -76,6 +79,9 @@ private:
     platform::LocalisationPackage localisation_;
     // Follows the world's real time, which starts at 0; asked only once the world exists.
     platform::LocalClock clock_;
+    // Made before the stand-ins that keep their files in it, so it has completed what a stopped
+    // run left before they read them.
+    platform::DataFiles dataFiles_;
     platform::FileLocalNotifications notifications_;
     platform::FileSavePackage saveFiles_;
     // Holds the world by reference only; ticked at the end of every frame.

@@ -11,6 +11,7 @@
 #include "app/window_frontend.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
+#include "platform/data_files.hpp"
 #include "platform/file_local_notifications.hpp"
 #include "platform/file_notification_helper.hpp"
 #include "platform/local_clock.hpp"
@@ -45,6 +46,24 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Only looks too: a file that does not read is named on stderr and left as it is.
+    if (options->listNotifications) {
+        int unreadable = 0;
+        engine::Subscription errors = engine::Log::AddSink([&](const engine::Log::Line& line) {
+            if (line.level != engine::Log::Level::Error) return;
+            std::cerr << "corvain: " << line.text << "\n";
+            ++unreadable;
+        });
+        platform::LocalClock clock([] { return 0.0; });
+        if (!options->now.empty()) clock.SetLocal(*platform::LocalClock::Parse(options->now));
+        platform::DataFiles files(options->dataDir, platform::DataFiles::Access::ReadOnly);
+        platform::FileLocalNotifications notifications(clock, files);
+        notifications.unavailable = options->notificationsUnavailable;
+        std::cout << notifications.Listing();
+        std::cout << platform::FileNotificationHelper(clock, files).Listing();
+        return unreadable == 0 ? 0 : 1;
+    }
+
     std::string given = options->assets;
     if (const char* env = std::getenv("CORVAIN_ASSETS"); given.empty() && env && *env) given = env;
     auto resources = layout.FindResources(given);
@@ -72,16 +91,6 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(resources->string());
     engine::Log::Info("corvain " + std::string(corvain::build::kVersion) + ", resources from " +
                       resources->string());
-
-    if (options->listNotifications) {
-        platform::LocalClock clock([] { return 0.0; });
-        if (!options->now.empty()) clock.SetLocal(*platform::LocalClock::Parse(options->now));
-        platform::FileLocalNotifications notifications(clock, options->dataDir);
-        notifications.unavailable = options->notificationsUnavailable;
-        std::cout << notifications.Listing();
-        std::cout << platform::FileNotificationHelper(clock, options->dataDir).Listing();
-        return 0;
-    }
 
     std::optional<std::string> script;
     if (!options->script.empty()) {

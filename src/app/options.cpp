@@ -1,6 +1,8 @@
 #include "app/options.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +64,14 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, const std::string& v, auto&) { return o.script = v, true; }},
         {"--frames", "N", "run N frames, then quit",
          [](Options& o, const std::string& v, std::string& error) {
-             char* end = nullptr;
-             long n = std::strtol(v.c_str(), &end, 10);
-             if (v.empty() || *end != '\0' || n < 0) {
+             long n = 0;
+             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+             if (ec == std::errc::result_out_of_range) {
+                 error = "--frames needs a whole number from 0 to " + std::to_string(LONG_MAX) + ", not '" +
+                         v + "'";
+                 return false;
+             }
+             if (ec != std::errc() || end != v.data() + v.size() || n < 0) {
                  error = "--frames needs a whole number, not '" + v + "'";
                  return false;
              }
@@ -130,14 +137,7 @@ const std::vector<OptionRow>& Table() {
          "the launch came through a helper notification carrying CALLBACK_DATA",
          [](Options& o, const std::string& v, auto&) { return o.openedFrom = v, true; }},
         {"--device-language", "NAME", "the device's language as an English name (German, Bangla, ...)",
-         [](Options& o, const std::string& v, std::string& error) {
-             if (v.empty()) {
-                 error = "--device-language needs an English language name, for example German";
-                 return false;
-             }
-             o.deviceLanguage = v;
-             return true;
-         }},
+         [](Options& o, const std::string& v, auto&) { return o.deviceLanguage = v, true; }},
     };
     return rows;
 }
@@ -234,6 +234,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             value = argv[++i];
+            // An empty folder or file name would quietly mean another one (the working folder).
+            if (value.empty()) {
+                error =
+                    std::string(a) + " needs a value, not an empty one: " + std::string(a) + " " + row->value;
+                return std::nullopt;
+            }
         }
         if (!row->apply(o, value, error)) return std::nullopt;
     }

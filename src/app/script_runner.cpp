@@ -12,6 +12,7 @@
 
 #include "ads/base_ad_manager.hpp"
 #include "engine/log.hpp"
+#include "engine/read_file.hpp"
 #include "engine/ui.hpp"
 
 namespace corvain {
@@ -123,32 +124,12 @@ std::string ScriptRunner::Shown(const std::string& text) {
 }
 
 std::optional<std::string> ScriptRunner::ReadScript(const std::string& path, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) {
-        error = "there is no script " + path;
-        return std::nullopt;
-    }
     // A folder reads as nothing and a device may never end: neither is a script.
-    if (!fs::is_regular_file(status)) {
-        error = "the script " + path + " is not a regular file";
-        return std::nullopt;
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kLongestScript) {
-        error = "the script " + path + " is " + (ec ? "of unknown size" : std::to_string(size) + " bytes") +
-                "; at most " + std::to_string(kLongestScript) + " are read";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "cannot read the script " + path;
-        return std::nullopt;
-    }
-    return text.str();
+    engine::FileRead read = engine::ReadRegularFile(path, kLongestScript);
+    if (read.Ok()) return std::move(read.bytes);
+    error = read.status == engine::FileRead::Status::Missing ? "there is no script " + path
+                                                             : "the script " + path + " is " + read.error;
+    return std::nullopt;
 }
 
 std::variant<std::vector<ScriptRunner::Line>, ScriptRunner::ParseFailure> ScriptRunner::Parse(
@@ -162,7 +143,8 @@ std::variant<std::vector<ScriptRunner::Line>, ScriptRunner::ParseFailure> Script
         if (!words) return ParseFailure{number, line, error};
         if (words->empty()) continue;
         auto match = Match(*words);
-        if (const std::string* why = std::get_if<std::string>(&match)) return ParseFailure{number, line, *why};
+        if (const std::string* why = std::get_if<std::string>(&match))
+            return ParseFailure{number, line, *why};
         lines.push_back({number, std::move(*words)});
     }
     if (lines.empty()) return ParseFailure{0, "", "the script holds no command"};
@@ -256,7 +238,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
     return commands;
 }
 
-std::variant<const ScriptRunner::Command*, std::string> ScriptRunner::Match(const std::vector<std::string>& words) {
+std::variant<const ScriptRunner::Command*, std::string> ScriptRunner::Match(
+    const std::vector<std::string>& words) {
     Args args(words.begin() + 1, words.end());
     std::vector<const Command*> named;
     for (const Command& command : Commands())

@@ -93,12 +93,14 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
 
 std::optional<CaseFile> CaseFile::Load(int caseNumber) {
     std::string path = PathFor(caseNumber);
-    auto text = engine::Resources::ReadText(path);
+    const engine::FileRead text = engine::Resources::Read(path, kLargestFile);
     std::string error;
     std::optional<CaseFile> c;
-    if (!text) {
+    if (text.status == engine::FileRead::Status::Missing) {
         error = "the file is missing";
-    } else if ((c = Parse(*text, error)) && c->number != caseNumber) {
+    } else if (!text.Ok()) {
+        error = "refused: " + text.error;
+    } else if ((c = Parse(text.bytes, error)) && c->number != caseNumber) {
         error = "it holds case " + std::to_string(c->number) + ", not " + std::to_string(caseNumber);
         c.reset();
     }

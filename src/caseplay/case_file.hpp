@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct CaseFile {
 
     // Page texts beyond this many characters are cut there, with one error line.
     static constexpr std::size_t kLongestPage = 10000;
+    // A case file is a few kilobytes; a longer one is refused unread.
+    static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
     static std::string PathFor(int caseNumber);  // "cases/case-201.xml"
     // Parses a case from XML text; on a problem returns nothing and says what in `error`.

@@ -1,8 +1,6 @@
 #include "engine/resources.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -21,12 +19,8 @@ bool Resources::Exists(const std::string& relative) {
     return std::filesystem::is_regular_file(PathOf(relative), ec);
 }
 
-std::optional<std::string> Resources::ReadText(const std::string& relative) {
-    std::ifstream in(PathOf(relative), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+FileRead Resources::Read(const std::string& relative, std::uintmax_t limit) {
+    return ReadRegularFile(PathOf(relative), limit);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-#include <optional>
+#include <cstdint>
 #include <string>
+
+#include "engine/read_file.hpp"
 
 namespace engine {
 
@@ -11,7 +13,9 @@ public:
     static const std::string& Root();
     static std::string PathOf(const std::string& relative);
     static bool Exists(const std::string& relative);
-    static std::optional<std::string> ReadText(const std::string& relative);
+    // A packaged file whole, read as ReadRegularFile reads: a device, a pipe or a file longer than
+    // `limit` is refused.
+    static FileRead Read(const std::string& relative, std::uintmax_t limit);
 };
 
 }  // namespace engine

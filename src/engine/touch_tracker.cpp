@@ -6,26 +6,26 @@
 namespace engine {
 
 TouchTracker::Finger* TouchTracker::Find(Source source) {
-    for (Finger& f : fingers_)
-        if (f.source == source && f.touch.phase != TouchPhase::Ended && !f.endPending) return &f;
-    return nullptr;
+    auto it = live_.find(source);
+    return it == live_.end() ? nullptr : &fingers_[it->second];
 }
 
-int TouchTracker::FreeId() const {
-    for (int id = 0;; ++id)
-        if (std::none_of(fingers_.begin(), fingers_.end(),
-                         [&](const Finger& f) { return f.touch.fingerId == id; }))
-            return id;
+int TouchTracker::TakeId() {
+    if (returnedIds_.empty()) return neverUsedId_++;
+    const int id = returnedIds_.top();
+    returnedIds_.pop();
+    return id;
 }
 
 void TouchTracker::Begin(Source source, Vec2 at, int tapCount) {
     Finger f;
     f.source = source;
-    f.touch.fingerId = FreeId();
+    f.touch.fingerId = TakeId();
     f.touch.position = at;
     f.touch.tapCount = tapCount;
     f.touch.phase = TouchPhase::Began;
     fingers_.push_back(f);
+    live_.emplace(source, fingers_.size() - 1);
 }
 
 void TouchTracker::Move(Source source, Vec2 at) {
@@ -49,6 +49,7 @@ void TouchTracker::End(Source source, Vec2 at) {
     } else {
         f->touch.phase = TouchPhase::Ended;
     }
+    live_.erase(source);
 }
 
 int TouchTracker::TapCountOf(Source source) {
@@ -77,12 +78,17 @@ void TouchTracker::Publish(Input& input) const {
 }
 
 void TouchTracker::AfterFrame() {
-    std::erase_if(fingers_, [](const Finger& f) {
-        return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+    std::erase_if(fingers_, [this](const Finger& f) {
+        const bool over = f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
+        if (over) returnedIds_.push(f.touch.fingerId);
+        return over;
     });
-    for (Finger& f : fingers_) {
+    live_.clear();
+    for (std::size_t i = 0; i < fingers_.size(); ++i) {
+        Finger& f = fingers_[i];
         f.touch.deltaPosition = {};
         f.touch.phase = f.endPending ? TouchPhase::Ended : TouchPhase::Stationary;
+        if (!f.endPending) live_.emplace(f.source, i);
         f.endPending = false;
     }
 }

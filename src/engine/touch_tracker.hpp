@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input.hpp"
@@ -37,9 +40,15 @@ private:
         bool endPending = false;
     };
     Finger* Find(Source source);
-    int FreeId() const;
+    int TakeId();
 
     std::vector<Finger> fingers_;
+    // Each source's finger that has not ended, by its index in fingers_; rebuilt after each frame.
+    std::unordered_map<Source, std::size_t> live_;
+    // Finger ids: the lowest not held by any finger is the least of those given back, else the
+    // next never used. So a frame with N fingers costs N, not N squared or worse.
+    std::priority_queue<int, std::vector<int>, std::greater<>> returnedIds_;
+    int neverUsedId_ = 0;
     double lastTapTime_ = 0;
     Vec2 lastTapAt_;
     int lastTapCount_ = 0;

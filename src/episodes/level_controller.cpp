@@ -12,11 +12,13 @@
 #include "platform/services.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
+#include "state/stored_numbers.hpp"
 
 namespace corvain {
 
 using state::GameState;
 using state::SceneCatalogue;
+using state::StoredNumbers;
 
 engine::Slot<LevelController> LevelController::instance;
 
@@ -74,7 +76,8 @@ engine::Sequence LevelController::BuildTiles() {
     co_await engine::WaitSeconds{0.01};
     platform::SettingsStore& store = platform::Services::Store();
     engine::World& world = GetWorld();
-    int last = store.GetInt(GameState::kNumberOfLevels, 0);
+    // Through the checked reader, so a stored number past the cases makes no tile more.
+    const int last = StoredNumbers::Read(store, GameState::kNumberOfLevels, 0);
     engine::Log::Info("levels " + std::to_string(last));
     auto place = [&](const engine::Prefab& prefab) -> engine::Object* {
         if (!prefab || !episodeScroll) return nullptr;
@@ -84,7 +87,8 @@ engine::Sequence LevelController::BuildTiles() {
         copy->SetActive(true);
         return copy;
     };
-    for (int n = store.GetInt(GameState::kStartLevel, GameState::kStartLevelDefault); n <= last; ++n) {
+    for (int n = StoredNumbers::Read(store, GameState::kStartLevel, GameState::kStartLevelDefault); n <= last;
+         ++n) {
         if (n >= 256 && n % 6 == 0) place(nativeTemplate);
         engine::Object* tile = place(episodeContentTemplate);
         if (!tile) continue;

@@ -44,9 +44,15 @@ bool Refused(std::string_view what, std::string_view value, std::string_view fol
     return true;
 }
 
-// Packaged tables are XML files; the resource path names them without the extension.
+// Packaged tables are XML files; the resource path names them without the extension. A table
+// that is there but refused says so once; a missing one is the caller's to report.
 std::optional<std::string> ReadTable(const std::string& path) {
-    return engine::Resources::ReadText(path + ".xml");
+    engine::FileRead read = engine::Resources::Read(path + ".xml", LocalizationManager::kLargestTable);
+    if (read.Ok()) return std::move(read.bytes);
+    if (read.status == engine::FileRead::Status::Refused)
+        engine::Log::Error("localisation: refused the table " + engine::Resources::PathOf(path + ".xml") +
+                           ": " + read.error);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
@@ -16,6 +17,8 @@ class LocalizationManager : public engine::Singleton<LocalizationManager> {
 public:
     static constexpr const char* kTableFolder = "Localization/Xmls/";
     static constexpr const char* kPictureFolder = "LocalizedImages/";
+    // A string table is some tens of kilobytes; a longer one is refused unread.
+    static constexpr std::uintmax_t kLargestTable = 4 << 20;
 
     std::unique_ptr<pugi::xml_document> xDocLocalizedText;
     pugi::xml_node xEleRoot;  // empty until a table with a "Resources" root is loaded

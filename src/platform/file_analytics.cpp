@@ -6,12 +6,11 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/read_file.hpp"
 #include "platform/safe_files.hpp"
 
 namespace platform {
@@ -153,10 +152,13 @@ std::optional<FileAnalytics::Record> FileAnalytics::LastEvent(const std::string&
 
 std::string FileAnalytics::ReadOutbox() const {
     if (path_.empty()) return memoryOutbox_;
-    std::ifstream in(path_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    engine::FileRead read = engine::ReadRegularFile(path_, kLargestOutbox);
+    if (read.status == engine::FileRead::Status::Refused && !outboxRefused_) {
+        outboxRefused_ = true;
+        engine::Log::Error("analytics: the outbox " + path_ + " is refused (" + read.error +
+                           "); nothing is sent from it");
+    }
+    return std::move(read.bytes);
 }
 
 bool FileAnalytics::ReplaceOutbox(const std::string& bytes) {
@@ -191,9 +193,8 @@ std::string FileAnalytics::InstanceId() {
     if (!instanceId_.empty()) return instanceId_;
     const std::string path = folder_.empty() ? "" : folder_ + "/" + kInstanceIdFile;
     if (!path.empty()) {
-        std::ifstream in(path);
-        std::string stored;
-        std::getline(in, stored);
+        const engine::FileRead read = engine::ReadRegularFile(path, 4096);
+        const std::string stored = read.bytes.substr(0, read.bytes.find('\n'));
         if (stored.size() == 32 && stored.find_first_not_of("0123456789abcdef") == std::string::npos)
             return instanceId_ = stored;
     }

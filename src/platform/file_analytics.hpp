@@ -63,6 +63,8 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr const char* kInstanceIdFile = "analytics-instance-id";
     static constexpr std::size_t kBatchLines = 100;
+    // Months of play offline come to a few megabytes; an outbox longer than this is not read.
+    static constexpr std::uintmax_t kLargestOutbox = 64u << 20;
     static constexpr double kPostTimeout = 10;
 
 private:
@@ -83,6 +85,7 @@ private:
 
     mutable std::mutex fileMutex_;
     std::string memoryOutbox_;
+    mutable bool outboxRefused_ = false;  // said once; under fileMutex_
 
     std::mutex idMutex_;
     std::string instanceId_;

@@ -1,9 +1,11 @@
 #include "platform/file_local_notifications.hpp"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/next_id.hpp"
 #include "platform/xml_file.hpp"
 
 namespace platform {
@@ -22,8 +24,8 @@ const char* StatusName(NotificationStatus status) {
     return "unknown";
 }
 
-FileLocalNotifications::FileLocalNotifications(const LocalClock& clock, std::string folder) : clock_(clock) {
-    if (!folder.empty()) path_ = folder + "/" + kFileName;
+FileLocalNotifications::FileLocalNotifications(const LocalClock& clock, DataFiles& files)
+    : clock_(clock), files_(files) {
     Load();
 }
 
@@ -34,7 +36,9 @@ void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel)
 
 int FileLocalNotifications::Send(const LocalNotification& notification, const std::string& channelId) {
     Entry entry;
-    entry.id = ++lastId_;
+    entry.id = lastId_ = engine::NextId(lastId_, [this](int id) {
+        return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    });
     entry.channel = channelId;
     entry.notification = notification;
     entries_.push_back(entry);
@@ -92,9 +96,8 @@ std::string FileLocalNotifications::Listing() const {
 }
 
 void FileLocalNotifications::Load() {
-    if (path_.empty()) return;
     pugi::xml_document doc;
-    pugi::xml_node root = ReadXmlFile(path_, "notifications", doc);
+    pugi::xml_node root = ReadXmlFile(files_, kFileName, "notifications", doc);
     if (!root) return;
     lastId_ = root.attribute("lastId").as_int(0);
     for (pugi::xml_node c : root.children("channel")) {
@@ -121,7 +124,6 @@ void FileLocalNotifications::Load() {
 }
 
 void FileLocalNotifications::Save() const {
-    if (path_.empty()) return;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("notifications");
     root.append_attribute("lastId") = lastId_;
@@ -145,7 +147,7 @@ void FileLocalNotifications::Save() const {
         n.append_attribute("largeIcon") = e.notification.largeIcon.c_str();
         n.append_attribute("fireTime") = static_cast<long long>(e.notification.fireTime);
     }
-    WriteXmlFile(path_, doc);
+    StageXmlFile(files_, kFileName, doc);
 }
 
 }  // namespace platform

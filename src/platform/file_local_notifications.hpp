@@ -2,13 +2,15 @@
 #include <map>
 #include <string>
 
+#include "platform/data_files.hpp"
 #include "platform/local_notifications.hpp"
 
 namespace platform {
 
-// Our stand-in for the local notification service. What it schedules lives in a file in the data
-// folder, so a later run sees what an earlier one left; the fire time against the local clock
-// decides between scheduled and delivered. An empty folder keeps everything in memory.
+// Our stand-in for the local notification service. What it schedules lives in a file among the
+// data files, so a later run sees what an earlier one left, and it changes on the disk together
+// with the reminders' save file; the fire time against the local clock decides between scheduled
+// and delivered.
 class FileLocalNotifications : public LocalNotifications {
 public:
     struct Entry {
@@ -18,7 +20,7 @@ public:
         bool cleared = false;  // cancelled, or taken off the tray
     };
 
-    FileLocalNotifications(const LocalClock& clock, std::string folder);
+    FileLocalNotifications(const LocalClock& clock, DataFiles& files);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Send(const LocalNotification& notification, const std::string& channelId) override;
@@ -45,7 +47,7 @@ private:
     void Save() const;
 
     const LocalClock& clock_;
-    std::string path_;
+    DataFiles& files_;
     int lastId_ = 0;
     std::map<std::string, NotificationChannel> channels_;
     std::vector<Entry> entries_;

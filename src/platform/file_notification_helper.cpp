@@ -1,17 +1,26 @@
 #include "platform/file_notification_helper.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/next_id.hpp"
 #include "platform/xml_file.hpp"
 
 namespace platform {
 
-FileNotificationHelper::FileNotificationHelper(const LocalClock& clock, std::string folder) : clock_(clock) {
-    if (!folder.empty()) path_ = folder + "/" + kFileName;
+FileNotificationHelper::FileNotificationHelper(const LocalClock& clock, DataFiles& files)
+    : clock_(clock), files_(files) {
     Load();
+}
+
+int FileNotificationHelper::NewId() {
+    return lastId_ = engine::NextId(lastId_, [this](int id) {
+               return std::any_of(entries_.begin(), entries_.end(),
+                                  [id](const Entry& e) { return e.id == id; });
+           });
 }
 
 void FileNotificationHelper::CancelAllNotifications() {
@@ -24,7 +33,7 @@ int FileNotificationHelper::ScheduleNotification(const std::string& title, const
                                                  const std::string& callbackData, int smallIcon,
                                                  bool silent) {
     Entry e;
-    e.id = ++lastId_;
+    e.id = NewId();
     e.title = title;
     e.message = message;
     e.delaySeconds = delaySeconds;
@@ -46,7 +55,7 @@ void FileNotificationHelper::OpenFrom(const std::string& callbackData) {
         opened_ = Opened{tapped->id, callbackData};
         std::erase_if(entries_, [id = tapped->id](const Entry& e) { return e.id == id; });
     } else {
-        opened_ = Opened{++lastId_, callbackData};
+        opened_ = Opened{NewId(), callbackData};
     }
     Save();
 }
@@ -63,9 +72,8 @@ std::string FileNotificationHelper::Listing() const {
 }
 
 void FileNotificationHelper::Load() {
-    if (path_.empty()) return;
     pugi::xml_document doc;
-    pugi::xml_node root = ReadXmlFile(path_, "helperNotifications", doc);
+    pugi::xml_node root = ReadXmlFile(files_, kFileName, "helperNotifications", doc);
     if (!root) return;
     lastId_ = root.attribute("lastId").as_int(0);
     for (pugi::xml_node n : root.children("notification")) {
@@ -86,7 +94,6 @@ void FileNotificationHelper::Load() {
 }
 
 void FileNotificationHelper::Save() const {
-    if (path_.empty()) return;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("helperNotifications");
     root.append_attribute("lastId") = lastId_;
@@ -105,7 +112,7 @@ void FileNotificationHelper::Save() const {
         n.append_attribute("smallIcon") = e.smallIcon;
         n.append_attribute("silent") = e.silent;
     }
-    WriteXmlFile(path_, doc);
+    StageXmlFile(files_, kFileName, doc);
 }
 
 }  // namespace platform

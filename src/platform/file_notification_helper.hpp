@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/notification_helper.hpp"
 
 namespace platform {
 
-// Our stand-in for the notification helper package. What it schedules lives in a file in the
-// data folder (written atomically), so it outlives the run; an empty folder keeps it in memory.
+// Our stand-in for the notification helper package. What it schedules lives in a file among the
+// data files, so it outlives the run.
 class FileNotificationHelper final : public NotificationHelper {
 public:
     struct Entry {
@@ -23,7 +24,7 @@ public:
         bool silent = false;
     };
 
-    FileNotificationHelper(const LocalClock& clock, std::string folder);
+    FileNotificationHelper(const LocalClock& clock, DataFiles& files);
 
     void CancelAllNotifications() override;
     int ScheduleNotification(const std::string& title, const std::string& message, double delaySeconds,
@@ -46,9 +47,10 @@ public:
 private:
     void Load();
     void Save() const;
+    int NewId();
 
     const LocalClock& clock_;
-    std::string path_;
+    DataFiles& files_;
     int lastId_ = 0;
     std::vector<Entry> entries_;
     std::optional<Opened> opened_;

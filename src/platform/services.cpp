@@ -51,8 +51,9 @@ struct Registry {
     Entry<SaveFilePackage> saveFiles;
     // The machine's time, and notifications and save files kept in memory only.
     LocalClock nullClock{nullptr};
-    FileLocalNotifications nullNotifications{nullClock, ""};
-    FileSavePackage nullSaveFiles{""};
+    DataFiles nullFiles{""};
+    FileLocalNotifications nullNotifications{nullClock, nullFiles};
+    FileSavePackage nullSaveFiles{nullFiles};
     Entry<AdsSdk> ads;
     NullAdsSdk nullAds;
     Entry<Analytics> analytics;

@@ -34,7 +34,8 @@ public:
     // power cut may lose the last few, never half of one.
     virtual void Commit() = 0;
     // Commit(), and everything committed so far is on the disk when it returns: for going to
-    // the background and quitting, after which the process may be gone without a word.
+    // the background and quitting, after which the process may be gone without a word, and for
+    // the points ledger the moment a reward is earned, before the player is told.
     virtual void CommitDurably() = 0;
 
     // Why nothing written will outlive the process (empty: it will), and where a damaged file

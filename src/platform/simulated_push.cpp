@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log.hpp"
+#include "engine/read_file.hpp"
 
 namespace platform {
 
@@ -148,17 +147,18 @@ void SimulatedPush::ReadInbox(const std::string& folder) {
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());  // by name, so a sender can order them
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        in.close();
+        const engine::FileRead read = engine::ReadRegularFile(file.string(), kLargestMessage);
         // Removed before it is delivered: a file is read once even if delivering fails.
         if (!fs::remove(file, ec)) {
             engine::Log::Error("push: cannot remove " + file.string() + ", left unread: " + ec.message());
             continue;
         }
+        if (!read.Ok()) {
+            engine::Log::Error("push: " + file.filename().string() + " is refused: " + read.error);
+            continue;
+        }
         std::string error;
-        if (auto message = ParseMessage(bytes.str(), error))
+        if (auto message = ParseMessage(read.bytes, error))
             Deliver(std::move(*message));
         else
             engine::Log::Error("push: " + file.filename().string() + " is not a message: " + error);

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ public:
     void Stop();
 
     static constexpr const char* kToken = "simulated-registration-token";
+    // A message file is a few hundred bytes; a longer one is refused unread (and removed).
+    static constexpr std::uintmax_t kLargestMessage = 1 << 20;
 
 private:
     mutable std::mutex mutex_;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -156,20 +157,31 @@ bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
         return false;
     }
     if (!HasDatabaseHeader(path)) return unsound(path + " is not a database file");
-    TempFolder copy;
-    if (copy.Path().empty()) {
-        error = "no temporary folder to read " + path + " in";
-        return false;
-    }
     // The journals carry committed frames the main file may not hold yet; the -shm is rebuilt.
-    const std::string target = copy.Path() + "/prefs.sqlite3";
+    TempFolder copy;
+    std::string target = copy.Path().empty() ? "" : copy.Path() + "/prefs.sqlite3";
     for (const char* suffix : {"", "-wal", "-journal"}) {
-        if (*suffix && !fs::exists(path + suffix, ec)) continue;
+        if (target.empty() || (*suffix && !fs::exists(path + suffix, ec))) continue;
         if (!fs::copy_file(path + suffix, target + suffix, ec)) {
-            error = "cannot read " + path + suffix + " (" + ec.message() + ")";
-            return false;
+            if (fs::exists(path + suffix) && ::access((path + suffix).c_str(), R_OK) != 0) {
+                error = "cannot read " + path + suffix + " (" + ec.message() + ")";
+                return false;
+            }
+            target.clear();  // no room for a copy (a full disk)
         }
     }
+    // Without a copy the file is read where it is, by a connection that keeps its log index in
+    // its own memory (no -shm to make) and folds nothing back into the file when it closes.
+    const bool inPlace = target.empty();
+    if (inPlace) target = path;
+    // Such a connection makes an empty -wal if there was none; it goes again once it has closed.
+    struct LeaveNoLog {
+        std::string wal;
+        ~LeaveNoLog() {
+            std::error_code ec;
+            if (!wal.empty() && fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
+        }
+    } tidy{inPlace && !fs::exists(path + "-wal", ec) ? path + "-wal" : ""};
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -177,9 +189,13 @@ bool ReadSnapshot(const std::string& path, InMemoryStore& loaded,
         sqlite3_close(db);
         return unsound(path + ": " + why);
     };
+    if (rc == SQLITE_OK && inPlace) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     if (rc != SQLITE_OK) {
+        error = path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
-        error = path + ": " + sqlite3_errstr(rc);
         return false;
     }
     auto check = Rows(db, "PRAGMA quick_check");

@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Short, because a commit blocked by another process stalls a frame; it is retried next frame.
+// How long opening waits for another process's lock. A commit does not wait at all: its writes
+// are tried again with the next one.
 constexpr int kBusyTimeoutMs = 100;
 
 // Files SQLite keeps beside the store; stale ones must follow a moved-aside file, or a fresh
@@ -32,20 +33,21 @@ bool PathExists(const std::string& path) {
 // Another process holding the file: it is healthy and may be free again in a moment.
 bool HeldByAnother(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-// Contention and lack of write access say nothing about the file's health, so such a file is
-// left where it is rather than moved aside.
-bool FileMayBeHealthy(int code) {
+// Only what the file holds tells damage. Contention, lack of write access, a full disk or an I/O
+// error say nothing about its health, so such a file is left where it is rather than moved aside.
+bool IsDamage(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_SCHEMA:
             return true;
         default:
             return false;
     }
 }
+
+bool CannotWrite(int code) { return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_PERM; }
 
 // Runs one statement to completion; `firstValue` receives the first row's first column.
 int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
@@ -98,9 +100,8 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
         notSaved_ = path_ + " cannot be created (" + failure->reason + ")";
         return;
     }
-    // A file that cannot be written may still hold sound progress: play on from it in memory.
-    const bool mayBeHealthy = FileMayBeHealthy(failure->code);
-    if (mayBeHealthy) {
+    // A file that cannot be opened now may still hold sound progress: play on from it in memory.
+    if (!IsDamage(failure->code)) {
         InMemoryStore loaded;
         std::map<std::string, std::string> unreadable;
         std::string readError;
@@ -118,15 +119,25 @@ SqliteStore::SqliteStore(const std::string& folder) : path_((fs::path(folder) / 
                 commitsUntilRetry_ = kCommitsBetweenOpenRetries;
                 return;
             }
-            engine::Log::Error("Cannot write settings store " + path_ + " (" + failure->reason +
-                               "); playing on from its progress, kept in memory only");
-            notSaved_ = path_ + " cannot be written (" + failure->reason + ")";
+            if (CannotWrite(failure->code)) {
+                engine::Log::Error("Cannot write settings store " + path_ + " (" + failure->reason +
+                                   "); playing on from its progress, kept in memory only");
+                notSaved_ = path_ + " cannot be written (" + failure->reason + ")";
+                return;
+            }
+            // A full disk or an I/O error may pass: the file stays as it is and is tried again.
+            engine::Log::Error("Cannot open settings store " + path_ + " now (" + failure->reason +
+                               "); playing on from its progress and saving once it can");
+            notSaved_ =
+                path_ + " cannot be written now (" + failure->reason + "); saving resumes once it can";
+            openRetries_ = true;
+            commitsUntilRetry_ = kCommitsBetweenOpenRetries;
             return;
         }
-        // A damaged file that merely cannot be written goes aside like any other, if its folder
+        // A damaged file that merely cannot be opened now goes aside like any other, if its folder
         // lets it; one that another process holds is never moved.
         const std::string parent = fs::path(path_).parent_path().string();
-        const bool movable = (failure->code & 0xff) == SQLITE_READONLY &&
+        const bool movable = !HeldByAnother(failure->code) && (failure->code & 0xff) != SQLITE_PERM &&
                              ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
         if (!damaged || !movable) {
             engine::Log::Error("Cannot use settings store " + path_ + " (" + failure->reason +
@@ -168,7 +179,7 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen(int busyTimeoutMs) 
     std::error_code ec;
     const fs::file_status status = fs::status(path_, ec);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return OpenFailure{SQLITE_CANTOPEN, "not a regular file"};
+        return OpenFailure{SQLITE_NOTADB, "not a regular file"};
     }
     if (fs::exists(status) && !HasDatabaseHeader(path_)) {
         return OpenFailure{SQLITE_NOTADB, "not a database file"};
@@ -244,6 +255,7 @@ std::optional<SqliteStore::OpenFailure> SqliteStore::TryOpen(int busyTimeoutMs) 
     if (rc != SQLITE_DONE) return FailOpen(rc);
 
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db_, 0);
     cache_ = std::move(loaded);
     unreadable_ = std::move(unreadable);
     return std::nullopt;
@@ -335,22 +347,21 @@ void SqliteStore::CommitDurably() {
     unsynced_ = false;
 }
 
-// Opens the file another process held at start-up, if it is free now, and lays this session's
-// writes over what the file holds by then.
+// Opens the file that could not be opened at start-up (another process held it, the disk was
+// full), if it opens now, and lays this session's writes over what the file holds by then.
 bool SqliteStore::RetryOpen() {
     if (--commitsUntilRetry_ > 0) return false;
     commitsUntilRetry_ = kCommitsBetweenOpenRetries;
     // Without waiting: a frame must not stall on a lock that may last.
     std::optional<OpenFailure> failure = TryOpen(0);
     if (failure) {
-        if (HeldByAnother(failure->code)) return false;
+        if (!IsDamage(failure->code)) return false;
         openRetries_ = false;
         engine::Log::Error("Cannot open settings store " + path_ + " (" + failure->reason +
                            "); keeping settings in memory only");
         notSaved_ = path_ + " cannot be used (" + failure->reason + ")";
         return false;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     openRetries_ = false;
     notSaved_.clear();
     for (const auto& [key, value] : pending_) {
@@ -363,7 +374,7 @@ bool SqliteStore::RetryOpen() {
         }
         unreadable_.erase(key);
     }
-    engine::Log::Info("Settings store " + path_ + " is free again; saving to it");
+    engine::Log::Info("Settings store " + path_ + " opens again; saving to it");
     return true;
 }
 
@@ -389,10 +400,18 @@ bool SqliteStore::CommitPending() {
                                "); will keep retrying with the unsaved changes");
         }
         commitFailing_ = true;
+        // Held a moment is nothing to tell; held for seconds, the player is told until it saves.
+        if (HeldByAnother(rc) && ++heldCommits_ == kHeldCommitsBeforeNotice && notSaved_.empty()) {
+            notSaved_ = path_ + " is in use by another program; saving resumes once it is free";
+            heldNotice_ = true;
+        }
         return false;
     }
     if (commitFailing_) engine::Log::Info("Settings saved to " + path_ + " again");
     commitFailing_ = false;
+    heldCommits_ = 0;
+    if (heldNotice_) notSaved_.clear();
+    heldNotice_ = false;
     unsynced_ = true;
     pending_.clear();
     return true;

@@ -18,12 +18,16 @@ namespace platform {
 // are visible at once; the file only changes in Commit(), which writes everything since the last
 // commit as one transaction (a crash loses at most the uncommitted writes). The log is written
 // ahead without waiting for the disk each frame (a killed process loses nothing committed);
-// CommitDurably() waits for it.
+// CommitDurably() waits for it. A frame's commit never waits for another process's lock: the
+// writes stay pending for the next one.
 class SqliteStore final : public SettingsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
-    // A store another process held locked at open is tried again every this many commits.
+    // A store another process held locked at open, or that could not be opened for a full disk or
+    // an I/O error, is tried again every this many commits.
     static constexpr int kCommitsBetweenOpenRetries = 30;
+    // Commits in a row that found the file held by another process before the player is told.
+    static constexpr int kHeldCommitsBeforeNotice = 180;
 
     // Creates `folder` with its parents if missing. Never throws: a file that is not a usable
     // database is moved aside (never deleted) and a fresh one started; if no file can be used
@@ -83,12 +87,16 @@ private:
     std::map<std::string, std::string> unreadable_;
     // Writes since the last successful commit, last one per key; nullopt marks a delete.
     std::map<std::string, std::optional<Value>> pending_;
-    // Set when another process held the file locked at open: the writes wait in pending_ for a
-    // later open to take them, every kCommitsBetweenOpenRetries commits.
+    // Set when the file could not be opened for a passing reason (another process's lock, a full
+    // disk): the writes wait in pending_ for a later open to take them, every
+    // kCommitsBetweenOpenRetries commits.
     bool openRetries_ = false;
     int commitsUntilRetry_ = 0;
     // Set while commits keep failing, so a stuck disk logs one line rather than one per frame.
     bool commitFailing_ = false;
+    // Commits in a row another process's lock turned away, and whether that is what notSaved_ says.
+    int heldCommits_ = 0;
+    bool heldNotice_ = false;
     // Commits since the last time the log reached the disk.
     bool unsynced_ = false;
 };

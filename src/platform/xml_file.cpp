@@ -2,30 +2,23 @@
 
 #include <sstream>
 
-#include "engine/log.hpp"
-#include "platform/safe_files.hpp"
-
 namespace platform {
 
-pugi::xml_node ReadXmlFile(const std::string& path, const char* root, pugi::xml_document& doc) {
-    pugi::xml_parse_result parsed = doc.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) return {};
-    pugi::xml_node node = doc.child(root);
-    if (parsed && node) return node;
-    std::string error, aside = AsideName(path);
-    if (MoveAside(path, aside, error))
-        engine::Log::Error("notifications: " + path + " is unreadable, moved aside to " + aside);
-    else
-        engine::Log::Error("notifications: " + path + " is unreadable and cannot be moved aside: " + error);
+pugi::xml_node ReadXmlFile(DataFiles& files, const std::string& name, const char* root,
+                           pugi::xml_document& doc) {
+    const engine::FileRead read = files.Read(name);
+    if (read.status == engine::FileRead::Status::Missing) return {};
+    if (read.Ok() && doc.load_buffer(read.bytes.data(), read.bytes.size()))
+        if (pugi::xml_node node = doc.child(root)) return node;
+    doc.reset();
+    files.SetAside(name, "notifications");
     return {};
 }
 
-void WriteXmlFile(const std::string& path, const pugi::xml_document& doc) {
+void StageXmlFile(DataFiles& files, const std::string& name, const pugi::xml_document& doc) {
     std::ostringstream text;
     doc.save(text);
-    std::string error;
-    if (!WriteFileAtomically(path, text.str(), error))
-        engine::Log::Error("notifications: cannot write " + path + ": " + error);
+    files.Replace(name, text.str());
 }
 
 }  // namespace platform

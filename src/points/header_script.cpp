@@ -66,9 +66,10 @@ void HeaderScript::ChangeApplied(int balance) {
     if (pointChangeText) pointChangeText->GetObject().SetActive(false);
 }
 
+// The line follows the request, which has put the reward on the disk by then.
 void HeaderScript::AddPoints(int newPoints) {
-    engine::Log::Info("add points " + std::to_string(newPoints));
     UpdatePoints(newPoints, "add");
+    engine::Log::Info("add points " + std::to_string(newPoints));
 }
 
 void HeaderScript::RemovePoints(int newPoints) { UpdatePoints(newPoints, "remove"); }

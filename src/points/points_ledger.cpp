@@ -1,11 +1,13 @@
 #include "points/points_ledger.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
 
 #include "engine/log.hpp"
+#include "engine/next_id.hpp"
 #include "engine/object.hpp"
 #include "engine/registration.hpp"
 #include "platform/services.hpp"
@@ -81,7 +83,7 @@ void PointsLedger::ApplyLeftovers() {
             engine::Log::Error("points: dropping the unreadable pending change \"" + key + "\"");
         }
         store.DeleteKey(key);
-        nextId_ = id + 1;
+        lastId_ = std::max(lastId_, id);
     }
 }
 
@@ -99,9 +101,18 @@ void PointsLedger::Request(int pointsChange, Operation operation) {
         ApplyNow(pointsChange, operation);
         return;
     }
-    const int id = ledger->nextId_++;
+    platform::SettingsStore& store = platform::Services::Store();
     ++ledger->waiting_;
-    platform::Services::Store().SetString(GameState::PendingPoints(id), Encode({pointsChange, operation}));
+    const int id = ledger->lastId_ = engine::NextId(
+        ledger->lastId_, [&store](int taken) { return store.HasKey(GameState::PendingPoints(taken)); });
+    store.SetString(GameState::PendingPoints(id), Encode({pointsChange, operation}));
+    // The player is told of an earned reward at once: it is on the disk before anyone says so.
+    // A spend waits for the frame's commit, which holds what it paid for too.
+    if (operation == Operation::Add) {
+        store.CommitDurably();
+        engine::Log::Info("points: " + std::to_string(pointsChange) + " earned, kept as \"" +
+                          GameState::PendingPoints(id) + "\" until applied");
+    }
     ledger->StartSequence(ledger->Apply(id, pointsChange, operation));
 }
 

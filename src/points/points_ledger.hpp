@@ -15,9 +15,9 @@ namespace corvain {
 // screen that asked is gone by then. Lives for the whole run.
 //
 // A change waiting for its second is stored as a pending record with the frame that asked for
-// it, and removed with the frame that applies it; records a stopped process left behind are
-// applied at once when the ledger starts. So a change counts exactly once, whenever the
-// process ends.
+// it (an earned reward is committed at once, before the player is told), and removed with the
+// frame that applies it; records a stopped process left behind are applied at once when the
+// ledger starts. So a change counts exactly once, whenever the process ends.
 class PointsLedger : public engine::Component {
 public:
     static engine::Slot<PointsLedger> Instance;
@@ -46,8 +46,8 @@ private:
     void ApplyLeftovers();
 
     int balance_ = 0;
-    int nextId_ = 1;
     int waiting_ = 0;
+    int lastId_ = 0;  // of the last pending record; the next takes the one after, or wraps
 };
 
 }  // namespace corvain

@@ -10,6 +10,7 @@
 #include "flow/bootstrap_controller.hpp"
 #include "flow/case_opening.hpp"
 #include "flow/link_notice.hpp"
+#include "flow/save_watch.hpp"
 #include "localisation/hindi_glyph.hpp"
 #include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
@@ -69,6 +70,7 @@ void AddServices(engine::World& world) {
     audio->AddComponent<AudioController>()->source = source;
 
     world.CreateObject("PointsLedger")->AddComponent<PointsLedger>();
+    world.CreateObject("SaveWatch")->AddComponent<SaveWatch>()->notice = NoticePrefab();
     world.CreateObject("FirebaseController")->AddComponent<FirebaseController>();
 
     auto* panels = world.CreateObject("PopupPanels")->AddComponent<PopupPanels>();

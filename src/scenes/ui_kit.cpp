@@ -1,6 +1,7 @@
 #include "scenes/ui_kit.hpp"
 
 #include "engine/resources.hpp"
+#include "localisation/localization_manager.hpp"
 #include "localisation/localized_text.hpp"
 
 namespace corvain::ui {
@@ -70,8 +71,10 @@ engine::Button* Localized(engine::Button* button, const std::string& tag) {
 
 bool KnownTag(const std::string& tag) {
     // Every table holds the English table's tags, so the English table says which exist.
-    auto text = engine::Resources::ReadText("Localization/Xmls/strings-en.xml");
-    return text && text->find("name=\"" + tag + "\"") != std::string::npos;
+    const engine::FileRead table =
+        engine::Resources::Read(std::string(LocalizationManager::kTableFolder) + "strings-en.xml",
+                                LocalizationManager::kLargestTable);
+    return table.Ok() && table.bytes.find("name=\"" + tag + "\"") != std::string::npos;
 }
 
 engine::Button* Tagged(engine::Button* button, const std::string& tag) {

@@ -30,7 +30,13 @@ done <<CASES
 --headless --colour red|--colour
 --frames|--frames
 --frames ten|ten
+--headless --frames 9223372036854775808|9223372036854775808
 --ad-fill 2|--ad-fill
 --assets $work/nowhere --headless --frames 1|$work/nowhere
 CASES
+# An empty value cannot be written in the table above: a data folder named "" is no folder.
+HOME="$work/home" "$corvain" --data-dir "" --headless --frames 1 >"$work/out" 2>"$work/err"
+status=$?
+[ $status -eq 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+  grep -qF -- "--data-dir" "$work/err" || fail "--data-dir \"\" exits $status: $(cat "$work/err")"
 [ ! -e "$work/home" ] || fail "a refused command line made the data folder"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,40 @@ TEST_F(EpisodeList, NoNumberOfLevelsGivesAnEmptyListThatStillFinishesItsBuild) {
     EXPECT_TRUE(List().isInitialized);
     EXPECT_TRUE(Content().ActiveSelf());
 }
+
+struct StoredBounds {
+    const char* name;
+    int numberOfLevels, startLevel;
+    const char* first;
+    std::size_t children;
+    const char* logged;
+};
+
+void PrintTo(const StoredBounds& b, std::ostream* os) { *os << b.name; }
+
+class EpisodeListBounds : public EpisodeList, public ::testing::WithParamInterface<StoredBounds> {};
+
+// Stored bounds outside the cases are read as the nearest case, with one line: the list never
+// grows a tile per number, and a start past the end still lists the last case.
+TEST_P(EpisodeListBounds, AreReadAsTheNearestCaseWithOneLine) {
+    const StoredBounds& b = GetParam();
+    store->SetInt("Number of levels", b.numberOfLevels);
+    store->SetInt("Start Level", b.startLevel);
+    OpenList();
+    ASSERT_EQ(Content().ChildCount(), b.children);
+    EXPECT_EQ(Content().Child(0)->Name(), b.first);
+    EXPECT_EQ(CountLogged(b.logged), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EpisodeListBounds,
+    ::testing::Values(StoredBounds{"number_of_levels_at_the_top", INT_MAX, 201, "episode-201", 224,
+                                   "\"Number of levels\" holds 2147483647, outside 201 to 400"},
+                      StoredBounds{"start_level_at_the_bottom", 400, INT_MIN, "episode-201", 224,
+                                   "\"Start Level\" holds -2147483648, outside 201 to 400"},
+                      StoredBounds{"start_level_past_the_cases", 400, 999, "episode-400", 1,
+                                   "\"Start Level\" holds 999, outside 201 to 400; reading 400"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EpisodeList, TheContentStaysHiddenUntilTheTilesExist) {
     world().LoadSceneNow("LevelMenu");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_test_support.hpp"
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A player whose data folder became read-only goes on from the stored case and is told that
-// nothing will be saved.
+// nothing will be saved; the other files of the folder say so once each, not at every write.
 TEST(ReadOnlyStore, TheGamePlaysOnFromTheStoredCaseAndSaysNothingIsSaved) {
     store_test::TempFolder folder;
     {
@@ -46,6 +47,22 @@ TEST(ReadOnlyStore, TheGamePlaysOnFromTheStoredCaseAndSaysNothingIsSaved) {
             auto* label = notice->FindComponentInChildren<engine::Label>(false);
             if (!label || label->text.find("cannot be written") == std::string::npos)
                 fail("the notice says " + (label ? label->text : std::string("nothing")));
+            // Every visit re-plans the reminders and every trip to the background rebuilds the
+            // helper's notifications: each of their files says once that it cannot be written.
+            for (int visit = 0; visit < 3; ++visit) {
+                run.game->World().LoadScene("MainMenu");
+                run.Frames(70);
+                run.game->Background(30);
+                run.Frames(1);
+            }
+            for (const char* file :
+                 {"NotificationData.dat", "local-notifications.xml", "helper-notifications.xml"}) {
+                int lines = 0;
+                for (const auto& line : engine::Log::LinesSince(0))
+                    lines +=
+                        line.level == engine::Log::Level::Error && line.text.find(file) != std::string::npos;
+                if (lines != 1) fail(std::string(file) + " logged " + std::to_string(lines) + " error lines");
+            }
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -126,5 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
                              "Saved progress was damaged and has been set aside as "}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Another program takes the store's lock during play: the frames go on, after a few seconds
+// the notice says so, and it goes by itself once the game saves again.
+using HeldStore = GameFixture;
+
+TEST_F(HeldStore, IsToldOfAfterAFewSecondsUntilTheGameSavesAgain) {
+    store_test::TempFolder temp;
+    game.reset();
+    game = std::make_unique<Game>(std::make_unique<platform::SqliteStore>(temp.Path()));
+    game->Start();
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_EQ(world().ActiveSceneName(), "Episode1");
+    ASSERT_FALSE(Visible("notice"));
+    store_test::RawDb other(temp / platform::SqliteStore::kFileName);
+    other.Exec("BEGIN IMMEDIATE");
+    auto playFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            game->Store().SetInt("frame", i);  // every frame has something to save
+            Frames(1);
+        }
+    };
+    playFrames(platform::SqliteStore::kHeldCommitsBeforeNotice - 10);
+    EXPECT_FALSE(Visible("notice")) << "a moment's lock is nothing to tell";
+    playFrames(20);
+    ASSERT_TRUE(Visible("notice"));
+    EXPECT_NE(Text("notice/message").find("in use by another program"), std::string::npos)
+        << Text("notice/message");
+    other.Exec("ROLLBACK");
+    playFrames(2);
+    EXPECT_FALSE(Visible("notice"));
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'frame'"), "1");
+}
+
 }  // namespace
 }  // namespace corvain::testing

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/data_files.hpp"
 #include "platform/file_notification_helper.hpp"
 #include "platform/store_test_support.hpp"
 
@@ -128,12 +129,15 @@ TEST(HelperNotifications, OutliveTheRunAndAnOpeningTakesTheEarliestWithItsData) 
     LocalClock clock([] { return 0.0; });
     clock.SetLocal(*LocalClock::Parse("2027-03-10 10:00:00"));
     {
-        FileNotificationHelper helper(clock, temp.Path());
+        DataFiles files(temp.Path());
+        FileNotificationHelper helper(clock, files);
         helper.ScheduleNotification("Detective Corvain", "later", 3 * 86400, {0, 0.6f, 1, 1}, "points", 0,
                                     false);
         helper.ScheduleNotification("Detective Corvain", "sooner", 86400, {0, 0.6f, 1, 1}, "points", 7, true);
+        files.Commit();
     }
-    FileNotificationHelper helper(clock, temp.Path());
+    DataFiles files(temp.Path());
+    FileNotificationHelper helper(clock, files);
     ASSERT_EQ(helper.Scheduled().size(), 2u);
     const auto& sooner = helper.Scheduled()[1];
     EXPECT_EQ(sooner.message, "sooner");
@@ -155,7 +159,9 @@ TEST(HelperNotifications, OutliveTheRunAndAnOpeningTakesTheEarliestWithItsData) 
     EXPECT_GT(helper.GetLastNotification()->id, 2);
 
     helper.CancelAllNotifications();
-    EXPECT_TRUE(FileNotificationHelper(clock, temp.Path()).Scheduled().empty());
+    files.Commit();
+    DataFiles again(temp.Path());
+    EXPECT_TRUE(FileNotificationHelper(clock, again).Scheduled().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store_test_support.hpp"
@@ -227,6 +230,107 @@ TEST_F(SqliteStoreFile, ACommitTheDiskRefusesKeepsItsWritesForTheNextOne) {
     RawDb raw(DbPath());
     EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "204");
     EXPECT_EQ(raw.One("SELECT length(value) FROM prefs WHERE key = 'Notes'"), "65536");
+}
+
+// How the store was left before a start on a disk with no room.
+struct NoRoom {
+    const char* name;
+    bool crashed;  // its last frames are in the -wal only
+};
+
+void PrintTo(const NoRoom& r, std::ostream* os) { *os << r.name; }
+
+class SqliteStoreNoRoom : public SqliteStoreFile, public ::testing::WithParamInterface<NoRoom> {};
+
+// In a child process: the store opens on a disk that takes no byte more (a file-size limit of 0
+// refuses every file's growth, the -shm's first), plays on, and saves once there is room.
+[[noreturn]] void StartWithNoRoom(const std::string& folder) {
+    auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        std::_Exit(1);
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit none = limit;
+    none.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) fail("cannot limit file sizes");
+    SqliteStore s(folder);
+    if (!s.SetAsideAs().empty()) fail("a healthy file was set aside as " + s.SetAsideAs());
+    if (s.GetInt("Current Level") != 207 || s.GetInt("points") != 44) fail("the progress was not read");
+    if (s.NotSavedReason().find("cannot be written now") == std::string::npos)
+        fail("the player is not told: " + s.NotSavedReason());
+    s.SetInt("points", 50);
+    for (int i = 0; i < 2 * SqliteStore::kCommitsBetweenOpenRetries; ++i) s.Commit();
+    if (s.GetInt("points") != 50) fail("the write is gone from memory");
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) fail("cannot lift the limit");
+    for (int i = 0; i < SqliteStore::kCommitsBetweenOpenRetries; ++i) s.Commit();
+    if (!s.NotSavedReason().empty()) fail("still not saving: " + s.NotSavedReason());
+    s.CommitDurably();
+    std::_Exit(0);
+}
+
+// A start on a full disk is no damage: the file stays where it is with its progress, the game
+// plays on from it, and saves to it once the disk takes writes again.
+TEST_P(SqliteStoreNoRoom, AStartOnAFullDiskKeepsTheFileAndSavesOnceThereIsRoom) {
+    const std::string path = folder_.Path();
+    auto write = [path](bool crash) {
+        SqliteStore s(path);
+        s.SetInt("Current Level", 207);
+        s.Commit();
+        s.SetInt("points", 44);
+        s.Commit();
+        if (crash) std::_Exit(0);
+    };
+    if (GetParam().crashed) {
+        EXPECT_EXIT(write(true), ::testing::ExitedWithCode(0), "");
+        ASSERT_GT(CountWalCommits(WalPath()), 0);
+        fs::remove(DbPath() + "-shm");
+    } else {
+        write(false);
+        ASSERT_FALSE(fs::exists(WalPath()));
+    }
+    EXPECT_EXIT(StartWithNoRoom(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(store_test::NamesStartingWith(path, "prefs.sqlite3.corrupt").empty());
+    RawDb raw(DbPath());
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "207");
+    EXPECT_EQ(raw.One("SELECT value FROM prefs WHERE key = 'points'"), "50");
+    EXPECT_EQ(raw.One("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SqliteStoreNoRoom,
+                         ::testing::Values(NoRoom{"closed", false},
+                                           NoRoom{"killed_with_frames_in_the_log", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Another program holding the lock does not hold up a frame: its commit gives up at once (a
+// lock let go a moment later does not make it succeed), keeps its writes, and once the lock has
+// been held for a few seconds the player is told until a commit gets through.
+TEST_F(SqliteStoreFile, AFrameDoesNotWaitForAnotherProgramsLock) {
+    SqliteStore s(folder_.Path());
+    RawDb other(DbPath());
+    other.Exec("BEGIN IMMEDIATE");
+    s.SetInt("Current Level", 204);
+    // A commit that waited for the lock would find it free after 60 ms and save.
+    std::thread lets_go([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        other.Exec("ROLLBACK");
+    });
+    s.Commit();
+    lets_go.join();
+    EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "0") << "the frame waited for the lock";
+
+    other.Exec("BEGIN IMMEDIATE");
+    // With the one above, one commit short of the count in a row.
+    for (int i = 2; i < SqliteStore::kHeldCommitsBeforeNotice; ++i) s.Commit();
+    EXPECT_TRUE(s.NotSavedReason().empty()) << "a lock held a moment is nothing to tell";
+    s.Commit();
+    EXPECT_NE(s.NotSavedReason().find("in use by another program"), std::string::npos) << s.NotSavedReason();
+    other.Exec("ROLLBACK");
+    s.Commit();
+    EXPECT_TRUE(s.NotSavedReason().empty());
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'Current Level'"), "204");
+    EXPECT_EQ(errors_.Errors().size(), 1u);
 }
 
 TEST_F(SqliteStoreFile, ACrashLosesOnlyTheUncommittedWrites) {

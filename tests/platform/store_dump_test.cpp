@@ -1,11 +1,14 @@
 #include "platform/store_dump.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <ostream>
 
 #include "platform/in_memory_store.hpp"
@@ -148,6 +151,43 @@ TEST(DumpOfAMissingFolder, CreatesNothing) {
     std::string out, error;
     EXPECT_FALSE(DumpStoreFile(folder / "not/there", out, error));
     EXPECT_FALSE(std::filesystem::exists(folder / "not"));
+}
+
+// In a child process on a disk that takes no byte more: the dump of `folder` must read 207 and
+// leave the folder as `before`.
+[[noreturn]] void DumpWithNoRoom(const std::string& folder,
+                                 const std::map<std::string, std::string>& before) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none{};
+    getrlimit(RLIMIT_FSIZE, &none);
+    none.rlim_cur = 0;
+    std::string out, error;
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0 || !DumpStoreFile(folder, out, error)) std::_Exit(1);
+    if (out != "Current Level\tint\t207\n") std::_Exit(2);
+    std::_Exit(store_test::FolderContents(folder) == before ? 0 : 3);
+}
+
+// With no room for a copy of the store (a full disk), the dump reads the file where it is, the
+// frames of its log included, and still leaves the folder as it was.
+TEST(DumpWithNoRoom, ReadsInPlaceAndLeavesTheFolderAsItWas) {
+    for (bool crashed : {false, true}) {
+        store_test::TempFolder folder;
+        const std::string path = folder.Path();
+        EXPECT_EXIT(
+            {
+                {
+                    SqliteStore s(path);
+                    s.SetInt("Current Level", 207);
+                    s.Commit();
+                    if (crashed) std::_Exit(0);
+                }  // closed, the log folded into the file
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        std::filesystem::remove(folder / "prefs.sqlite3-shm");
+        EXPECT_EXIT(DumpWithNoRoom(path, store_test::FolderContents(path)), ::testing::ExitedWithCode(0), "")
+            << (crashed ? "killed" : "closed");
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class ReminderSchedulerTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        notifications = std::make_unique<RecordingNotifications>(game->Clock(), "");
+        notifications = std::make_unique<RecordingNotifications>(game->Clock(), game->Files());
         platform::Services::SetNotifications(notifications.get());
     }
     void TearDown() override {
@@ -134,9 +134,9 @@ TEST_F(ReminderSchedulerTest, ADeviceWithoutStatusKeepsTheFirstStartsReminders) 
 TEST_F(ReminderSchedulerTest, ASaveThatCannotBeReadBackKeepsTheRecordsInMemory) {
     class Unreadable : public platform::FileSavePackage {
     public:
-        Unreadable() : FileSavePackage("") {}
+        using FileSavePackage::FileSavePackage;
         bool Load(const std::string&, Entries&) const override { return false; }
-    } files;
+    } files{game->Files()};
     platform::Services::SetSaveFiles(&files);
     SetNow("2027-03-10 10:00:00");
     DailyChallengeTracker daily = Visit();
@@ -152,7 +152,8 @@ TEST_F(ReminderSchedulerTest, AnUnreadableSaveFileIsMovedAsideAndTheSchedulerSta
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     { std::ofstream(folder / "NotificationData.dat") << "not a save file"; }
-    platform::FileSavePackage files(folder.string());
+    platform::DataFiles data(folder.string());
+    platform::FileSavePackage files(data);
     platform::Services::SetSaveFiles(&files);
     SetNow("2027-03-10 10:00:00");
     Visit();
@@ -166,8 +167,10 @@ TEST_F(ReminderSchedulerTest, AnUnreadableSaveFileIsMovedAsideAndTheSchedulerSta
         }
     EXPECT_EQ(aside, 1);
     EXPECT_EQ(CountLogged((folder / "NotificationData.dat").string() + " is unreadable"), 1);
+    ASSERT_TRUE(data.Commit());
+    platform::DataFiles reread(folder.string());
     platform::SaveFilePackage::Entries entries;
-    EXPECT_TRUE(files.Load("NotificationData", entries));
+    EXPECT_TRUE(platform::FileSavePackage(reread).Load("NotificationData", entries));
     EXPECT_EQ(entries.size(), 4u);
     EXPECT_EQ(notifications->Pending().size(), 4u);
     std::filesystem::remove_all(folder);

@@ -11,14 +11,14 @@
 
 namespace corvain::testing {
 
-// The game on the real store file, so a run can end the way a process does: quitting, or
-// killed with nothing more written.
+// The game on the real store file and data folder, so a run can end the way a process does:
+// quitting, or killed with nothing more written.
 class OnFile {
 public:
     explicit OnFile(const std::string& folder) {
         engine::StaticState::ResetAll();
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
-        game = std::make_unique<Game>(platform::SqliteStore::Open(folder));
+        game = std::make_unique<Game>(platform::SqliteStore::Open(folder), folder);
         // A language is already picked, so the first case opens on its story.
         if (!game->Store().HasKey("Language Selected")) game->Store().SetInt("Language Selected", 1);
         game->Start();

@@ -1,11 +1,10 @@
 #include "engine/sdl/font_set.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/legacy_devanagari.hpp"
 #include "engine/log.hpp"
+#include "engine/read_file.hpp"
 #include "engine/resources.hpp"
 #include "engine/utf.hpp"
 
@@ -98,15 +97,14 @@ FontFile FontSet::Resolve(const std::string& name, bool bold, const Script& scri
     return file;
 }
 
-const std::vector<char>* FontSet::Bytes(const std::string& path) {
+const std::string* FontSet::Bytes(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return &it->second;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) {
-        TTF_SetError("the file cannot be read or is empty");
+    FileRead file = ReadRegularFile(path, kLargestFont);
+    if (!file.Ok() || file.bytes.empty()) {
+        TTF_SetError("%s", file.Ok() ? "the file is empty" : file.error.c_str());
         return nullptr;
     }
-    return &files_.emplace(path, std::move(bytes)).first->second;
+    return &files_.emplace(path, std::move(file.bytes)).first->second;
 }
 
 TTF_Font* FontSet::Get(const std::string& path, int pixelSize, bool synthBold, const Script& script) {
@@ -114,7 +112,7 @@ TTF_Font* FontSet::Get(const std::string& path, int pixelSize, bool synthBold, c
     auto key = std::make_tuple(path, pixelSize, synthBold);
     auto it = open_.find(key);
     if (it == open_.end()) {
-        const std::vector<char>* bytes = Bytes(path);
+        const std::string* bytes = Bytes(path);
         TTF_Font* font =
             bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
                                    pixelSize)

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -41,15 +42,17 @@ public:
     TTF_Font* Get(const std::string& path, int pixelSize, bool synthBold, const Script& script);
 
     static constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/noto/";
+    // The largest Noto face is under 1 MB; a font file longer than this is refused unread.
+    static constexpr std::uintmax_t kLargestFont = 64 << 20;
 
 private:
     std::string Find(const std::string& stem) const;
     // A font file's bytes, read once: every size opens from memory, so loading a glyph never
     // waits on a read from the file. nullptr when it cannot be read.
-    const std::vector<char>* Bytes(const std::string& path);
+    const std::string* Bytes(const std::string& path);
 
     std::map<std::tuple<std::string, bool, std::string>, FontFile> resolved_;
-    std::map<std::string, std::vector<char>> files_;  // outlives the fonts opened from it
+    std::map<std::string, std::string> files_;  // outlives the fonts opened from it
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
     std::set<std::string> reported_;
 };

@@ -24,7 +24,7 @@ struct MixerAudioDevice::Api {
     void (*Resume)(int);
     int (*Playing)(int);
     int (*Paused)(int);
-    Mix_Music* (*LoadMUS)(const char*);
+    Mix_Music* (*LoadMUS_RW)(SDL_RWops*, int);
     void (*FreeMusic)(Mix_Music*);
     int (*PlayMusic)(Mix_Music*, int);
     int (*VolumeMusic)(int);
@@ -65,7 +65,7 @@ std::unique_ptr<MixerAudioDevice::Api> LoadApi(std::string& error) {
         Find(library, "Mix_Volume", api->Volume) && Find(library, "Mix_HaltChannel", api->HaltChannel) &&
         Find(library, "Mix_Pause", api->Pause) && Find(library, "Mix_Resume", api->Resume) &&
         Find(library, "Mix_Playing", api->Playing) && Find(library, "Mix_Paused", api->Paused) &&
-        Find(library, "Mix_LoadMUS", api->LoadMUS) && Find(library, "Mix_FreeMusic", api->FreeMusic) &&
+        Find(library, "Mix_LoadMUS_RW", api->LoadMUS_RW) && Find(library, "Mix_FreeMusic", api->FreeMusic) &&
         Find(library, "Mix_PlayMusic", api->PlayMusic) &&
         Find(library, "Mix_VolumeMusic", api->VolumeMusic) &&
         Find(library, "Mix_HaltMusic", api->HaltMusic) && Find(library, "Mix_PauseMusic", api->PauseMusic) &&
@@ -219,19 +219,30 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 Mix_Chunk* MixerAudioDevice::Chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    std::string path = Resources::PathOf(clip);
-    Mix_Chunk* chunk = api_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    const FileRead file = Resources::Read(clip, kLargestClip);
+    Mix_Chunk* chunk =
+        file.Ok()
+            ? api_->LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1)
+            : nullptr;
     if (!chunk)
-        log_.emplace_back(true,
-                          "audio clip '" + clip + "' does not load from " + path + ": " + SDL_GetError());
+        log_.emplace_back(true, "audio clip '" + clip + "' does not load from " + Resources::PathOf(clip) +
+                                    ": " + (file.Ok() ? SDL_GetError() : file.error));
     chunks_.emplace(clip, chunk);
     return chunk;
 }
 
 Mix_Music* MixerAudioDevice::Music(const std::string& clip) {
     if (auto it = music_.find(clip); it != music_.end()) return it->second;
-    // Opened, not decoded: the stream is read and converted as it plays.
-    Mix_Music* music = api_->LoadMUS(Resources::PathOf(clip).c_str());
+    // Opened, not decoded: the stream is converted as it plays, from bytes kept while it lives.
+    FileRead file = Resources::Read(clip, kLargestClip);
+    Mix_Music* music = nullptr;
+    if (file.Ok()) {
+        std::string& bytes = musicBytes_[clip] = std::move(file.bytes);
+        music = api_->LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    }
+    if (!music)
+        log_.emplace_back(true, "music '" + clip + "' does not load from " + Resources::PathOf(clip) + ": " +
+                                    (file.Ok() ? SDL_GetError() : file.error));
     music_.emplace(clip, music);
     return music;
 }

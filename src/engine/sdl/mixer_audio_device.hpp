@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,8 +16,8 @@
 namespace engine::sdl {
 
 // Sound through SDL_mixer at the rate the game's clips are made at: clips are paths under
-// assets/, loaded once; each voice is a mixer channel. A loop (the music) streams from its file
-// on the music stream, so nothing long is decoded at load; a second loop at once takes a channel.
+// assets/, loaded once; each voice is a mixer channel. A loop (the music) streams from its file's
+// bytes on the music stream, so nothing long is decoded at load; a second loop at once takes a channel.
 // SDL_mixer and the many decoder libraries it pulls in are loaded and the device opened on a
 // thread of their own, so the first frame does not wait for them: voices started meanwhile
 // begin as soon as the device is open. While that thread loads libraries no other thread can
@@ -44,6 +45,8 @@ public:
     const std::string& Driver() const;
 
     struct Api;  // the SDL_mixer functions, looked up when the library loads
+    // A clip file longer than this is refused unread.
+    static constexpr std::uintmax_t kLargestClip = 16 << 20;
 
 private:
     struct Waiting {  // a voice started before the device was open
@@ -78,9 +81,10 @@ private:
     std::map<int, Waiting> waiting_;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: failed to load, reported once
     std::map<std::string, Mix_Music*> music_;
-    std::vector<int> owner_;     // voice id per channel, 0 for a one-shot
-    std::map<int, int> voices_;  // voice id -> channel
-    int musicVoice_ = 0;         // the voice on the music stream, 0 when it is free
+    std::map<std::string, std::string> musicBytes_;  // what each stream reads from
+    std::vector<int> owner_;                         // voice id per channel, 0 for a one-shot
+    std::map<int, int> voices_;                      // voice id -> channel
+    int musicVoice_ = 0;                             // the voice on the music stream, 0 when it is free
     int nextVoice_ = 1;
 };
 

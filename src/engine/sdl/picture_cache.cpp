@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "engine/picture_size.hpp"
+#include "engine/read_file.hpp"
 #include "engine/resources.hpp"
 
 namespace engine::sdl {
@@ -101,7 +103,24 @@ void PictureCache::Drop(Entry& e) {
 // Runs on a worker: only surfaces, never the renderer.
 PictureCache::Decoded PictureCache::Decode(std::string path, int width, int height) {
     Decoded out;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // The header is read first: a small file may claim a size no decoder survives.
+    const FileRead file = ReadRegularFile(path, kLargestFile);
+    if (!file.Ok()) {
+        out.error = file.error;
+        return out;
+    }
+    const std::optional<PictureSize> size = ReadPictureSize(file.bytes);
+    if (!size) {
+        out.error = "neither a PNG nor a JPEG picture";
+        return out;
+    }
+    if (size->width > kLargestSide || size->height > kLargestSide) {
+        out.error = std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels; at most " +
+                    std::to_string(kLargestSide) + " a side are decoded";
+        return out;
+    }
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
     if (!loaded) {
         out.error = IMG_GetError();
         return out;

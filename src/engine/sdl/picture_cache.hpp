@@ -45,6 +45,10 @@ public:
     // Moves into `into` every texture made since the last call, whole.
     void TakeChanges(std::vector<std::pair<SDL_Texture*, SDL_Rect>>& into);
     static constexpr std::size_t kBudgetBytes = 4u << 20;
+    // A picture larger than this on a side, or a file longer than this, is refused with one line
+    // and not drawn.
+    static constexpr int kLargestSide = 4096;
+    static constexpr std::uintmax_t kLargestFile = 32u << 20;
 
 private:
     struct Decoded {

@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// The size a picture file says it has, read from its header alone (PNG or JPEG), so a picture
+// too large to decode can be refused before any decoder allocates for it. Nothing when the bytes
+// are neither, or the header is cut short.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
+
+}  // namespace engine
