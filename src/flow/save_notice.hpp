@@ -26,6 +26,7 @@ public:
     // What to tell the player about this store, a line a sentence; none when all is well.
     static std::vector<Sentence> SentencesFor(const platform::SettingsStore& store);
     void Say(std::vector<Sentence> sentences);
+    const std::vector<Sentence>& Sentences() const { return sentences_; }
     void Dismiss();
 
 protected:

@@ -8,13 +8,21 @@
 
 namespace corvain {
 
+namespace {
+std::vector<std::string> TagsOf(const std::vector<SaveNotice::Sentence>& sentences) {
+    std::vector<std::string> tags;
+    for (const SaveNotice::Sentence& s : sentences) tags.push_back(s.tag);
+    return tags;
+}
+}  // namespace
+
 engine::Slot<SaveWatch> SaveWatch::Instance;
 
 void SaveWatch::OnCreate() {
     if (!engine::RegisterService(this, Instance)) return;
     const platform::SettingsStore& store = platform::Services::Store();
     reason_ = store.NotSavedReason();
-    text_ = SaveNotice::TextFor(store);
+    tags_ = TagsOf(SaveNotice::SentencesFor(store));
 }
 
 void SaveWatch::OnFrame() {
@@ -22,24 +30,24 @@ void SaveWatch::OnFrame() {
     std::string reason = store.NotSavedReason();
     if (reason == reason_) return;
     reason_ = std::move(reason);
-    const std::string text = SaveNotice::TextFor(store);
+    std::vector<SaveNotice::Sentence> sentences = SaveNotice::SentencesFor(store);
     engine::World& world = GetWorld();
     engine::Object* shown = world.Overlay()->FindDescendant("notice", false);
     SaveNotice* panel = shown ? shown->GetComponent<SaveNotice>() : nullptr;
     // When saving resumes, a notice about something else (a case that does not open) stays.
-    const bool ours = panel && panel->message && panel->message->text == text_;
-    text_ = text;
+    const bool ours = panel && !tags_.empty() && TagsOf(panel->Sentences()) == tags_;
+    tags_ = TagsOf(sentences);
     if (!reason_.empty()) {
         if (!shown && notice) shown = world.Instantiate(notice, world.Overlay(), false);
-        if (SaveNotice* put = shown ? shown->GetComponent<SaveNotice>() : nullptr; put && put->message) {
-            put->message->text = text;
+        if (SaveNotice* put = shown ? shown->GetComponent<SaveNotice>() : nullptr) {
+            put->Say(std::move(sentences));
             shown->SetActive(true);
         }
     } else if (ours) {
-        if (text.empty())
+        if (sentences.empty())
             panel->Dismiss();
         else
-            panel->message->text = text;
+            panel->Say(std::move(sentences));
     }
 }
 

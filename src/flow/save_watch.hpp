@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/prefab.hpp"
@@ -22,7 +23,7 @@ protected:
 
 private:
     std::string reason_;  // why nothing is saved, as last seen (empty: it is)
-    std::string text_;    // what the notice said for it
+    std::vector<std::string> tags_;  // the sentences the notice said for it
 };
 
 }  // namespace corvain
