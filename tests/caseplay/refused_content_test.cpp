@@ -62,6 +62,7 @@ TEST_P(RefusedContent, IsRefusedWithOneLineAndTheGameGoesOn) {
                "<Resources><string name=\"txtPlay\" text=\"Spielen\"/></Resources>");
     std::size_t mark = 0;
     if (r.caseFile) {
+        WriteShippedEnglishTable();  // the notice says its sentences from the table
         Make("cases/case-201.xml", r.kind, CaseFile::kLargestFile);
         mark = engine::Log::LineCount();
         Boot();
