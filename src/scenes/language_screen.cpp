@@ -36,7 +36,7 @@ engine::Prefab LanguageButtonPrefab() {
             entry->langToggle = toggle->AddComponent<engine::Toggle>();
             entry->langToggle->interactable = false;
             engine::Object* check = ui::MakePanel(
-                toggle, "checkMark", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {40, 40}), Theme::kAccent, 20);
+                toggle, "Checkmark", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {40, 40}), Theme::kAccent, 20);
             entry->checkMarkImage = check->GetComponent<engine::Image>();
             entry->checkMarkImage->blocksTaps = false;
             check->SetActive(false);

@@ -79,7 +79,7 @@ TEST(ShippedStringTables, EveryTableHoldsEveryEnglishTagInItsOwnScript) {
 
 // A thing the screens name often is named with one word throughout a table: the texts that
 // speak of it in English use that word, and no text uses the other words for it.
-TEST(ShippedStringTables, EachTableNamesTheAnswerAndTheShopWithOneWord) {
+TEST(ShippedStringTables, EachTableNamesTheAnswerThePointsAndTheShopWithOneWord) {
     struct Term {
         const char* code;
         const char* english;  // as the English texts write it
@@ -87,7 +87,9 @@ TEST(ShippedStringTables, EachTableNamesTheAnswerAndTheShopWithOneWord) {
         std::vector<const char*> others;
     };
     // German shops in games are a "Shop"; a "Laden" reads as loading on a button.
-    const Term terms[] = {{"hi", "answer", "उत्तर", {"जवाब"}}, {"de", "shop", "Shop", {"Laden"}}};
+    const Term terms[] = {{"hi", "answer", "उत्तर", {"जवाब"}},
+                          {"hi", "point", "अंक", {"पॉइंट"}},
+                          {"de", "shop", "Shop", {"Laden"}}};
     pugi::xml_document english;
     ASSERT_TRUE(english.load_file((kFolder + "strings-en.xml").c_str()));
     for (const Term& term : terms) {
