@@ -5,14 +5,11 @@ Each goal is measured over the cases it is about: the alone-suspect and kind sha
 all it is about (a whole forty, or all 200); over a smaller range its figure is shown for the writer.
 """
 
-import re
 from collections import Counter
 
 import casefiles as cf
 
 BLOCK = 40
-# "Corvain told nobody": the sentence itself names the culprit when used often.
-WITHHELD_TEXT = re.compile(r"\b(?:told|tell|telling) (?:nobody|no one|no-one|anyone)\b")
 MOST_WITHHELD = 6
 LEAST_INNOCENT_REPEATERS = 2
 ALONE_RATIO = (0.7, 1.3)
@@ -112,7 +109,7 @@ def withheld_goals(cases, applies):
     used, innocent = [], []
     for c in cases:
         text = " ".join(t for t, _ in c.pages)
-        if WITHHELD_TEXT.search(text) or "withheld" in c.attrs.get("devices", "").split():
+        if cf.WITHHELD_TEXT.search(text) or "withheld" in c.attrs.get("devices", "").split():
             used.append(c.number)
             if any("repeats-withheld" in c.option_devices(i) and i != c.right_index
                    for i in range(len(c.options))):

@@ -19,18 +19,8 @@ from collections import Counter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import casefiles as cf  # noqa: E402
 
-TITLES = {"mr", "mrs", "miss", "ms", "dr", "captain", "old", "young", "little", "professor", "sir", "lady",
-          "uncle", "aunt", "the", "a", "an"}
-
-
-def subject(option):
-    """The option's leading name: the text before its first comma or colon ("Rolf Danby, the pie baker"),
-    without a possessive ("Ravi's, from Room 4")."""
-    return re.sub(r"'s$", "", re.split(r"[,:]", option, 1)[0].strip())
-
-
 def telling_words(name):
-    return [re.sub(r"'s$", "", w) for w in re.findall(r"[A-Z][\w'-]+", name) if w.lower() not in TITLES]
+    return [re.sub(r"'s$", "", w) for w in re.findall(r"[A-Z][\w'-]+", name) if w.lower() not in cf.TITLES]
 
 
 def first_mention(name, text, shared=()):
@@ -44,7 +34,7 @@ def first_mention(name, text, shared=()):
 def introduced(case):
     """"first", "middle" or "last": where the answer's subject comes among the subjects found; "-" if unknown."""
     text = " ".join(t for t, _ in case.pages)
-    names = [subject(o) for o in case.options]
+    names = [cf.leading_name(o) for o in case.options]
     counts = Counter(w for n in names for w in set(telling_words(n)))
     shared = {w for w, k in counts.items() if k > 1}
     at = [first_mention(n, text, shared) for n in names]

@@ -172,6 +172,22 @@ def png_size(path):
 
 
 _SENTENCE_END = re.compile(r"(?<=[.!?])\s+|(?<=[.!?][\"\u201d\u2019'])\s+")
+# Words before a name that are no part of it ("Mr Pellow", "the Reverend").
+TITLES = {"mr", "mrs", "miss", "ms", "dr", "captain", "old", "young", "little", "professor", "sir", "lady",
+          "uncle", "aunt", "the", "a", "an"}
+# "Corvain told nobody": the withheld-detail device, as the pages say it.
+WITHHELD_TEXT = re.compile(r"\b(?:told|tell|telling) (?:nobody|no one|no-one|anyone)\b", re.I)
+
+
+def sentences(text):
+    """A page's sentences, each with its closing quote mark."""
+    return _SENTENCE_END.split(text)
+
+
+def leading_name(option):
+    """The option's leading name: the text before its first comma, colon or bracket ("Rolf Danby, the
+    pie baker"), without a possessive ("Ravi's, from Room 4")."""
+    return re.sub(r"'s$", "", re.split(r"[,:(]", option, 1)[0].strip())
 _QUOTES = "\"\u201c\u201d"
 
 
@@ -187,7 +203,7 @@ def subject_words(case, quoted_only=False):
         return told
     for text, _ in case.pages:
         current, quoted = None, False
-        for sentence in _SENTENCE_END.split(text):
+        for sentence in sentences(text):
             first = None
             for i, p in pattern.items():
                 m = p.search(sentence)

@@ -29,8 +29,7 @@ import casefiles as cf  # noqa: E402
 TRAIN = [n for first in (201, 241, 281, 321, 361) for n in range(first, first + 12)]
 BLOCK = 40
 
-TITLES = {"mr", "mrs", "miss", "ms", "dr", "captain", "old", "young", "little", "professor", "sir", "lady",
-          "uncle", "aunt", "the", "a", "an", "grandpa", "grandma", "father", "mother", "brother", "sister"}
+TITLES = cf.TITLES | {"grandpa", "grandma", "father", "mother", "brother", "sister"}
 PLACE_WORDS = {"in", "on", "at", "by", "under", "inside", "behind", "through", "between", "before", "after",
                "from", "with", "into", "over", "near", "during", "when", "while", "up", "down", "out"}
 STOP = set("the a an and or of to in on at by for with from that this was were is it its his her he she "
@@ -47,19 +46,12 @@ TRAIT = re.compile(r"\b(cannot|can't|could not|couldn't|allergic|afraid|never le
                    r"colour-blind|blind|deaf|hates?|always|never)\b", re.I)
 NERVOUS = re.compile(r"\b(pale|nervous|quickly|sweat\w*|stammer\w*|blush\w*|looked away|fidget\w*|shaking|"
                      r"hurried|too quickly|glanced|frown\w*)\b", re.I)
-WITHHELD = re.compile(r"\b(?:told|tell|telling) (?:nobody|no one|no-one|anyone)\b", re.I)
 QUOTE = re.compile(r"[\"\u201c]([^\"\u201c\u201d]*)[\"\u201d]")
-SENTENCE = re.compile(r"(?<=[.!?])\s+|(?<=[.!?][\"\u201d\u2019'])\s+")
-
-
-def leading_name(option):
-    name = re.sub(r"'s$", "", re.split(r"[,:(]", option, 1)[0].strip())
-    return name
 
 
 def name_forms(option):
     """The name an option leads with and the short forms the pages may use for it."""
-    name = leading_name(option)
+    name = cf.leading_name(option)
     words = name.split()
     # A name is capitalised words after any titles: "In the rain barrel" is a place, not a person.
     if not words or any(not w[:1].isupper() and w.lower() not in TITLES for w in words) \
@@ -139,9 +131,9 @@ class Options:
         withheld_after = False
         for page_no, (text, _) in enumerate(self.case.pages):
             current = None
-            for sentence in SENTENCE.split(text):
+            for sentence in cf.sentences(text):
                 order += 1
-                if WITHHELD.search(sentence):
+                if cf.WITHHELD_TEXT.search(sentence):
                     withheld_words |= content_words(sentence)
                     withheld_after = True
                 hits = sorted((m.start(), i) for i, p in enumerate(patterns) for m in [p.search(sentence)] if m)
@@ -209,7 +201,7 @@ class Model:
             self.weights[f] = math.log(p / q)
 
     def pick(self, o):
-        scores = [sum(self.weights.get(f, 0.0) for f in fs) for fs in o.features]
+        scores = [sum(self.weights.get(f, 0.0) for f in sorted(fs)) for fs in o.features]  # one order: one sum
         return scores.index(max(scores))
 
 
@@ -258,12 +250,12 @@ def main(argv):
     print("strongest features on the held-out cases (right when picking the option that has it):")
     held_chance = chance(list(held.values()))
     lifts = single_feature_lifts(list(held.values()))
-    for f, (rate, uses) in sorted(lifts.items(), key=lambda kv: -kv[1][0])[:8]:
+    for f, (rate, uses) in sorted(lifts.items(), key=lambda kv: (-kv[1][0], kv[0]))[:8]:
         if uses >= 10:
             print("  %-32s %3.0f %% of %d cases (chance %2.0f %%)" % (f, rate * 100, uses, held_chance * 100))
     if verbose:
         print("weights fitted on the training cases:")
-        for f, w in sorted(model.weights.items(), key=lambda kv: -abs(kv[1])):
+        for f, w in sorted(model.weights.items(), key=lambda kv: (-abs(kv[1]), kv[0])):
             print("  %+.2f %s" % (w, f))
     print("worst forty held out: %.0f %% (goal: at most 40 %%)" % (worst * 100))
     return 0
