@@ -4,10 +4,10 @@
 Usage: python3 tools/check_cases.py [FIRST-LAST | N ...] [--pictures-pending] [--stats]
        python3 tools/check_cases.py --stamp LANG (FIRST-LAST | N ... | all)
 
-With no range, every case file present is checked. Each problem is one line naming the file; the
-exit status is 1 if there is any. --pictures-pending turns a missing picture (PNG or its scene
-description) into a warning, for cases whose pictures are not drawn yet. Titles and tricks are
-compared with every case file present, not only the range. --stats adds the balance of the range
+With no range, every case file present is checked. Each problem is one line naming the file (or the
+case and the language of a translation); the exit status is 1 if there is any. --pictures-pending
+turns a missing picture (PNG or its scene description) into a warning, for cases whose pictures are
+not drawn yet. Titles and tricks are compared with every case file present, not only the range. --stats adds the balance of the range
 (tools/case_balance.py): each goal a player who does not read could exploit, with its figure; a
 missed goal counts as a problem where the range covers what the goal is about; and the translations
 per language.
