@@ -130,18 +130,56 @@ def parse_range(args, default_all=True):
     return sorted(set(numbers))
 
 
+def _root(path, tag, problems):
+    """The root element of the file when it reads as the game reads it and is a <tag>; else None,
+    with what is wrong added to `problems`."""
+    try:
+        if os.path.getsize(path) > LARGEST_FILE:
+            problems.append("the file is larger than %d bytes, the most the game reads" % LARGEST_FILE)
+            return None
+        root = ET.parse(path).getroot()
+    except FileNotFoundError:
+        problems.append("the file is missing")
+        return None
+    except ET.ParseError as e:
+        problems.append("not valid XML (%s)" % e)
+        return None
+    if root.tag != tag:
+        problems.append("the root element is <%s>, not <%s>" % (root.tag, tag))
+        return None
+    return root
+
+
 def _text(el):
     return " ".join("".join(el.itertext()).split()) if el is not None else ""
 
 
-class Case:
-    """A parsed case file; `problems` lists what makes it unusable, the rest is best effort."""
+class _Parsed:
+    """What a case file and a translation share: the root <tag>, its attributes and title, and
+    `problems`, what makes the file unusable (the rest is best effort)."""
+
+    def __init__(self, path, tag):
+        self.path = path
+        self.problems = []
+        self.attrs = {}
+        self.title = ""
+        self.extra_elements = []
+        self.root = _root(path, tag, self.problems)
+        if self.root is not None:
+            self.attrs = dict(self.root.attrib)
+            self.title = " ".join(self.root.get("title", "").split())
+
+    @property
+    def ok(self):
+        return not self.problems
+
+
+class Case(_Parsed):
+    """A parsed case file."""
 
     def __init__(self, number):
+        super().__init__(case_path(number), "case")
         self.number = number
-        self.path = case_path(number)
-        self.problems = []
-        self.title = ""
         self.clue = []
         self.asks = ""
         self.pages = []  # (text, picture attribute or None)
@@ -151,21 +189,9 @@ class Case:
         self.right = []  # indices of options marked right
         self.right_values = []  # raw right= values, to catch "yes", "1"...
         self.solution = ""
-        self.attrs = {}
-        self.extra_elements = []
-        try:
-            root = ET.parse(self.path).getroot()
-        except FileNotFoundError:
-            self.problems.append("the file is missing")
+        root = self.root
+        if root is None:
             return
-        except ET.ParseError as e:
-            self.problems.append("not valid XML (%s)" % e)
-            return
-        if root.tag != "case":
-            self.problems.append("the root element is <%s>, not <case>" % root.tag)
-            return
-        self.attrs = dict(root.attrib)
-        self.title = " ".join(root.get("title", "").split())
         self.clue = root.get("clue", "").split()
         self.asks = root.get("asks", "").strip()
         for el in root:
@@ -187,10 +213,6 @@ class Case:
                 self.extra_elements.append(el.tag)
 
     @property
-    def ok(self):
-        return not self.problems
-
-    @property
     def right_index(self):
         return self.right[0] if len(self.right) == 1 else None
 
@@ -210,37 +232,20 @@ class Case:
         return self.option_attrs[i].get("devices", "").split()
 
 
-class Translation:
-    """A parsed translation file; `problems` lists what makes it unusable, the rest is best effort."""
+class Translation(_Parsed):
+    """A parsed translation file."""
 
     def __init__(self, number, language):
+        super().__init__(translation_path(number, language), "translation")
         self.number, self.language = number, language
-        self.path = translation_path(number, language)
-        self.problems = []
-        self.attrs = {}
-        self.title = ""
         self.pages = []
-        self.question = None  # None: no <question> element
+        self.question = ""
         self.options = []
-        self.solution = None
-        self.extra_elements = []
+        self.solution = ""
         self.misplaced = []  # right= and picture= attributes: the English case's alone
-        try:
-            if os.path.getsize(self.path) > LARGEST_FILE:
-                self.problems.append("the file is larger than %d bytes, the most the game reads" % LARGEST_FILE)
-                return
-            root = ET.parse(self.path).getroot()
-        except FileNotFoundError:
-            self.problems.append("the file is missing")
+        root = self.root
+        if root is None:
             return
-        except ET.ParseError as e:
-            self.problems.append("not valid XML (%s)" % e)
-            return
-        if root.tag != "translation":
-            self.problems.append("the root element is <%s>, not <translation>" % root.tag)
-            return
-        self.attrs = dict(root.attrib)
-        self.title = " ".join(root.get("title", "").split())
         for el in [root] + list(root):
             self.misplaced.extend("%s= on <%s>" % (a, el.tag) for a in ("right", "picture") if a in el.attrib)
         for el in root:
@@ -255,15 +260,11 @@ class Translation:
             else:
                 self.extra_elements.append(el.tag)
 
-    @property
-    def ok(self):
-        return not self.problems
-
     def fields(self):
         """(name, text) of every text a player reads."""
         return ([("the title", self.title)] + [("page %d" % i, t) for i, t in enumerate(self.pages, 1)] +
-                [("the question", self.question or "")] +
-                [("option %d" % i, t) for i, t in enumerate(self.options, 1)] + [("the solution", self.solution or "")])
+                [("the question", self.question)] + [("option %d" % i, t) for i, t in enumerate(self.options, 1)] +
+                [("the solution", self.solution)])
 
 
 def png_size(path):

@@ -23,17 +23,21 @@ void PrintTo(const LanguageEntry& language, std::ostream* os) { *os << language.
 namespace corvain::testing {
 namespace {
 
+// A window at the reference size, so a size is one pixel of the canvas.
+std::unique_ptr<WindowFrontend> AtReferenceSize(Game& game, std::string& error) {
+    Options options;
+    options.width = 1080;
+    options.height = 1920;
+    return WindowFrontend::Open(game, options, error);
+}
+
 // Every screen of the tour drawn in a window, in every language.
 class FittedSizes : public ScreenTour, public ::testing::WithParamInterface<ScreenTour::Language> {
 protected:
     void SetUp() override {
         ScreenTour::SetUp();
         std::string error;
-        // At the reference size, so a size is one pixel of the canvas.
-        Options options;
-        options.width = 1080;
-        options.height = 1920;
-        frontend = WindowFrontend::Open(*game, options, error);
+        frontend = AtReferenceSize(*game, error);
         ASSERT_TRUE(frontend) << error;
     }
     void TearDown() override {
@@ -90,10 +94,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         std::string error;
-        Options options;
-        options.width = 1080;
-        options.height = 1920;
-        frontend = WindowFrontend::Open(*game, options, error);
+        frontend = AtReferenceSize(*game, error);
         ASSERT_TRUE(frontend) << error;
         // The banner's band would scale the screen down once its ad loads: sizes are measured
         // on the whole canvas, every case alike.
