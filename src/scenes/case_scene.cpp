@@ -164,10 +164,10 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         look->colours = Theme::kOptionColours;
     }
     engine::Object* hint =
-        &ui::Localized(
-             ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
-                           RectTransform::Box({0.5f, 0}, {0, 390}, {940, 160}), Theme::kSmall, Theme::kLight),
-             "txtWrongAnswerHint")
+        &ui::Localized(ui::MakeLabel(question, "wrongAnswerHint", std::string(kWrongAnswerHint),
+                                     RectTransform::Box({0.5f, 0}, {0, 390}, {940, 160}), Theme::kSmall,
+                                     Theme::kLight),
+                       "txtWrongAnswerHint")
              ->GetObject();
     hint->AddComponent<WrongAnswerHint>();
     hint->SetActive(false);
@@ -175,9 +175,9 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     question->SetActive(pageCount == 1);
     game->riddleText.push_back(question);
 
-    engine::Object* badge = ui::MakePanel(
-        screen, "progressBadge", RectTransform::Box({0, 1}, {kBadgeCentreX, -270}, {kBadgeWidth, 90}),
-        Theme::kAccent, 45);
+    engine::Object* badge = ui::MakePanel(screen, "progressBadge",
+                                          RectTransform::Box({0, 1}, {kBadgeCentreX, -270}, {kBadgeWidth, 90}),
+                                          Theme::kAccent, 45);
     ui::MakeLabel(badge, "txt-Progress", "", RectTransform::Stretch(), Theme::kBody, Theme::kInk);
 
     engine::Object* finished =

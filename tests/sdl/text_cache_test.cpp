@@ -148,15 +148,15 @@ TEST_F(TextCaching, BestFitIsTheLargestSizeThatFits) {
         const char* file;  // the face the text is drawn in
         const char* iso;
     };
-    const Text texts[] = {{"The Thornbury village fair was in full swing when the prize envelope for the "
-                           "best pie vanished from "
-                           "the judges' tent.",
-                           "NotoSans-Regular.ttf", "Latn"},
-                          {"The Judges' Tent", "NotoSans-Regular.ttf", "Latn"},
-                          {"Next", "NotoSans-Regular.ttf", "Latn"},
-                          {"201 / 400", "NotoSans-Regular.ttf", "Latn"},
-                          {"মেলার দিন (Thornbury) বিচারকদের তাঁবু থেকে Prize Envelope হারিয়ে গেল।",
-                           "NotoSansBengali-Regular.ttf", "Beng"}};
+    const Text texts[] = {
+        {"The Thornbury village fair was in full swing when the prize envelope for the best pie vanished from "
+         "the judges' tent.",
+         "NotoSans-Regular.ttf", "Latn"},
+        {"The Judges' Tent", "NotoSans-Regular.ttf", "Latn"},
+        {"Next", "NotoSans-Regular.ttf", "Latn"},
+        {"201 / 400", "NotoSans-Regular.ttf", "Latn"},
+        {"মেলার দিন (Thornbury) বিচারকদের তাঁবু থেকে Prize Envelope হারিয়ে গেল।", "NotoSansBengali-Regular.ttf",
+         "Beng"}};
     const std::string folder = engine::sdl::FontSet::kSystemFolder;
     struct Case {
         int boxWidth, boxHeight, minPixels, maxPixels;
