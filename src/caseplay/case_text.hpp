@@ -24,7 +24,6 @@ public:
 
     // Shows the case in the current language, unless it already does.
     void ShowInCurrentLanguage();
-    const CaseFile& Shown() const { return shown_; }
 
 protected:
     // Before the pages it fills start typing (it is created before them).
