@@ -1,9 +1,11 @@
-"""Reading case files (assets/cases/case-NNN.xml) for the case tools.
+"""Reading case files (assets/cases/case-NNN.xml) and their translations
+(assets/cases/<lang>/case-NNN.xml) for the case tools.
 
 One place knows the file layout, the limits and the fixed attribute lists, so the check, the report
 and the play-script generator agree with each other and with the game's own loader.
 """
 
+import hashlib
 import os
 import re
 import struct
@@ -13,6 +15,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 CASES_DIR = os.path.join(ASSETS, "cases")
 SCENES_DIR = os.path.join(ROOT, "tools", "pictures", "scenes")
+TABLES_DIR = os.path.join(ASSETS, "Localization", "Xmls")
 
 FIRST_CASE, LAST_CASE = 201, 400
 PAGES = (3, 5)
@@ -28,6 +31,10 @@ LEVELS = (1, 5)
 CLUES = ("timeline", "physical", "slip", "object", "weather", "habit", "number", "witness", "document")
 ASKS = ("who", "how", "when", "where", "what", "lie")
 PICTURE_SIZE = (940, 600)
+# The game's own limits (src/caseplay/case_file.hpp), which hold for translations as for cases.
+LARGEST_FILE = 1 << 20
+LONGEST_PAGE = 10000
+PENDING = "pending"  # the stamp a translation carries until it is reviewed and stamped
 
 
 def case_path(number):
@@ -44,13 +51,57 @@ def words(text):
     return len(text.split())
 
 
-def present_numbers():
+def translation_path(number, language):
+    return os.path.join(CASES_DIR, language, "case-%d.xml" % number)
+
+
+def present_numbers(language=None):
+    """The case files present, or a language's translations."""
+    folder = os.path.join(CASES_DIR, language) if language else CASES_DIR
     out = []
-    for name in os.listdir(CASES_DIR):
+    for name in os.listdir(folder) if os.path.isdir(folder) else []:
         m = re.fullmatch(r"case-(\d+)\.xml", name)
         if m:
             out.append(int(m.group(1)))
     return sorted(out)
+
+
+def table_languages():
+    """The languages the string tables speak besides English, by their lower-case code (the
+    folder of their translations)."""
+    names = os.listdir(TABLES_DIR) if os.path.isdir(TABLES_DIR) else []
+    return sorted(m.group(1) for m in (re.fullmatch(r"strings-([a-z]+)\.xml", n) for n in names)
+                  if m and m.group(1) != "en")
+
+
+def translation_folders():
+    """The folders under assets/cases/ that hold translations (every one but the pictures)."""
+    return sorted(n for n in os.listdir(CASES_DIR)
+                  if n != "pictures" and os.path.isdir(os.path.join(CASES_DIR, n)))
+
+
+def stamp(case):
+    """The stamp of the English a translation is made from: the first 16 hex digits of the SHA-256
+    of the title, the pages, the question, the options and the solution as the tools read them
+    (white space runs as one space), each on a line of its own, in UTF-8."""
+    fields = [case.title] + [text for text, _ in case.pages] + [case.question] + case.options + [case.solution]
+    return hashlib.sha256("\n".join(fields).encode("utf-8")).hexdigest()[:16]
+
+
+def write_stamp(path, value):
+    """Sets the from= attribute of the file's <translation> to `value`, changing nothing else."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = re.search(r"<translation\b[^>]*>", text)
+    if not start:
+        raise ValueError("no <translation> start tag")
+    tag = start.group(0)
+    if re.search(r"\sfrom\s*=\s*([\"']).*?\1", tag):
+        new = re.sub(r"(\sfrom\s*=\s*)([\"']).*?\2", lambda m: '%s"%s"' % (m.group(1), value), tag, count=1)
+    else:
+        new = tag[:len("<translation")] + ' from="%s"' % value + tag[len("<translation"):]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text[:start.start()] + new + text[start.end():])
 
 
 def command_line(argv, flags, usage):
@@ -79,18 +130,56 @@ def parse_range(args, default_all=True):
     return sorted(set(numbers))
 
 
+def _root(path, tag, problems):
+    """The root element of the file when it reads as the game reads it and is a <tag>; else None,
+    with what is wrong added to `problems`."""
+    try:
+        if os.path.getsize(path) > LARGEST_FILE:
+            problems.append("the file is larger than %d bytes, the most the game reads" % LARGEST_FILE)
+            return None
+        root = ET.parse(path).getroot()
+    except FileNotFoundError:
+        problems.append("the file is missing")
+        return None
+    except ET.ParseError as e:
+        problems.append("not valid XML (%s)" % e)
+        return None
+    if root.tag != tag:
+        problems.append("the root element is <%s>, not <%s>" % (root.tag, tag))
+        return None
+    return root
+
+
 def _text(el):
     return " ".join("".join(el.itertext()).split()) if el is not None else ""
 
 
-class Case:
-    """A parsed case file; `problems` lists what makes it unusable, the rest is best effort."""
+class _Parsed:
+    """What a case file and a translation share: the root <tag>, its attributes and title, and
+    `problems`, what makes the file unusable (the rest is best effort)."""
+
+    def __init__(self, path, tag):
+        self.path = path
+        self.problems = []
+        self.attrs = {}
+        self.title = ""
+        self.extra_elements = []
+        self.root = _root(path, tag, self.problems)
+        if self.root is not None:
+            self.attrs = dict(self.root.attrib)
+            self.title = " ".join(self.root.get("title", "").split())
+
+    @property
+    def ok(self):
+        return not self.problems
+
+
+class Case(_Parsed):
+    """A parsed case file."""
 
     def __init__(self, number):
+        super().__init__(case_path(number), "case")
         self.number = number
-        self.path = case_path(number)
-        self.problems = []
-        self.title = ""
         self.clue = []
         self.asks = ""
         self.pages = []  # (text, picture attribute or None)
@@ -100,21 +189,9 @@ class Case:
         self.right = []  # indices of options marked right
         self.right_values = []  # raw right= values, to catch "yes", "1"...
         self.solution = ""
-        self.attrs = {}
-        self.extra_elements = []
-        try:
-            root = ET.parse(self.path).getroot()
-        except FileNotFoundError:
-            self.problems.append("the file is missing")
+        root = self.root
+        if root is None:
             return
-        except ET.ParseError as e:
-            self.problems.append("not valid XML (%s)" % e)
-            return
-        if root.tag != "case":
-            self.problems.append("the root element is <%s>, not <case>" % root.tag)
-            return
-        self.attrs = dict(root.attrib)
-        self.title = " ".join(root.get("title", "").split())
         self.clue = root.get("clue", "").split()
         self.asks = root.get("asks", "").strip()
         for el in root:
@@ -136,10 +213,6 @@ class Case:
                 self.extra_elements.append(el.tag)
 
     @property
-    def ok(self):
-        return not self.problems
-
-    @property
     def right_index(self):
         return self.right[0] if len(self.right) == 1 else None
 
@@ -157,6 +230,41 @@ class Case:
 
     def option_devices(self, i):
         return self.option_attrs[i].get("devices", "").split()
+
+
+class Translation(_Parsed):
+    """A parsed translation file."""
+
+    def __init__(self, number, language):
+        super().__init__(translation_path(number, language), "translation")
+        self.number, self.language = number, language
+        self.pages = []
+        self.question = ""
+        self.options = []
+        self.solution = ""
+        self.misplaced = []  # right= and picture= attributes: the English case's alone
+        root = self.root
+        if root is None:
+            return
+        for el in [root] + list(root):
+            self.misplaced.extend("%s= on <%s>" % (a, el.tag) for a in ("right", "picture") if a in el.attrib)
+        for el in root:
+            if el.tag == "page":
+                self.pages.append(_text(el))
+            elif el.tag == "question":
+                self.question = _text(el)
+            elif el.tag == "option":
+                self.options.append(_text(el))
+            elif el.tag == "solution":
+                self.solution = _text(el)
+            else:
+                self.extra_elements.append(el.tag)
+
+    def fields(self):
+        """(name, text) of every text a player reads."""
+        return ([("the title", self.title)] + [("page %d" % i, t) for i, t in enumerate(self.pages, 1)] +
+                [("the question", self.question)] + [("option %d" % i, t) for i, t in enumerate(self.options, 1)] +
+                [("the solution", self.solution)])
 
 
 def png_size(path):

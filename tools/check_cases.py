@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""Check case files against the agreed limits before they are committed.
+"""Check case files and their translations against the agreed limits before they are committed.
 
 Usage: python3 tools/check_cases.py [FIRST-LAST | N ...] [--pictures-pending] [--stats]
+       python3 tools/check_cases.py --stamp LANG (FIRST-LAST | N ... | all)
 
-With no range, every case file present is checked. Each problem is one line naming the file; the
-exit status is 1 if there is any. --pictures-pending turns a missing picture (PNG or its scene
-description) into a warning, for cases whose pictures are not drawn yet. Titles and tricks are
-compared with every case file present, not only the range. --stats adds the balance of the range
+With no range, every case file present is checked. Each problem is one line naming the file (or the
+case and the language of a translation); the exit status is 1 if there is any. --pictures-pending
+turns a missing picture (PNG or its scene description) into a warning, for cases whose pictures are
+not drawn yet. Titles and tricks are compared with every case file present, not only the range. --stats adds the balance of the range
 (tools/case_balance.py): each goal a player who does not read could exploit, with its figure; a
-missed goal counts as a problem where the range covers what the goal is about.
+missed goal counts as a problem where the range covers what the goal is about; and the translations
+per language.
+
+Every case of the range must have a translation in every language of the string tables
+(assets/cases/LANG/case-N.xml), with the English's pages and options, no empty text, no right= or
+picture= (those are the English case's), and the stamp of the English it was made from. --stamp
+writes the stamp of the English as it reads now into translations that match it in their counts:
+run it once a translation is reviewed against the current English.
 """
 
 import os
 import re
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import case_balance  # noqa: E402
@@ -137,7 +146,129 @@ def check_balance_data(case):
     return errors
 
 
+def hindi_misdrawn(text):
+    """The first character the Hindi face would draw as another sign: it takes Latin letters (the
+    short-i sign is "f", the reph "Z", "ß" and "Þ" quotes) and "*" "^" for its own."""
+    for c in text:
+        if c in "*^" or unicodedata.name(c, "").startswith("LATIN "):
+            return c
+    return None
+
+
+def check_translation(case, tr):
+    """Problems of one translation against its English case, as sentences."""
+    if not tr.ok:
+        return list(tr.problems)
+    errors = []
+    number = tr.attrs.get("number", "")
+    if number != str(tr.number):
+        errors.append("number=%r, but the file is %s/case-%d.xml" % (number, tr.language, tr.number))
+    language = tr.attrs.get("language", "")
+    if language.lower() != tr.language:
+        errors.append("language=%r, but the file is in %s/" % (language, tr.language))
+    if tr.misplaced:
+        errors.append("%s: pictures and the right option are the English case's" % ", ".join(tr.misplaced))
+    unknown = sorted(set(tr.attrs) - {"number", "language", "from", "title"})
+    if unknown:
+        errors.append("unknown attributes on <translation>: %s" % ", ".join(unknown))
+    if tr.extra_elements:
+        errors.append("unknown elements: %s" % ", ".join(sorted(set(tr.extra_elements))))
+    if case.ok:
+        if len(tr.pages) != len(case.pages):
+            errors.append("%d pages, the English %d" % (len(tr.pages), len(case.pages)))
+        if len(tr.options) != len(case.options):
+            errors.append("%d options, the English %d" % (len(tr.options), len(case.options)))
+        made_from = tr.attrs.get("from", "")
+        if made_from == cf.PENDING:
+            errors.append('not reviewed yet (from="%s"); stamp it once it is: --stamp %s %d'
+                          % (cf.PENDING, tr.language, tr.number))
+        elif made_from != cf.stamp(case):
+            errors.append("made from older English text (from=%r, the English now %s): bring it in step, "
+                          "then stamp it" % (made_from, cf.stamp(case)))
+    else:
+        errors.append("its English case-%d.xml does not read" % tr.number)
+    empty = [name for name, text in tr.fields() if not text]
+    if empty:
+        errors.append("no text in %s" % ", ".join(empty))
+    for name, text in tr.fields():
+        if name.startswith("page") and len(text) > cf.LONGEST_PAGE:
+            errors.append("%s has %d characters, the most the game shows is %d" % (name, len(text), cf.LONGEST_PAGE))
+        if tr.language == "hi" and hindi_misdrawn(text):
+            errors.append("%s holds %r, which the Hindi face draws as another sign" % (name, hindi_misdrawn(text)))
+    return errors
+
+
+def check_translations(numbers):
+    """(lines, problem count, translations per language) for the cases `numbers` in every language
+    of the string tables and every translation folder present."""
+    lines, problems, counts = [], 0, {}
+    tables = cf.table_languages()
+    for language in sorted(set(tables) | set(cf.translation_folders())):
+        if language not in tables:
+            lines.append("cases/%s/: no string table strings-%s.xml speaks this language" % (language, language))
+            problems += 1
+            continue
+        present = set(cf.present_numbers(language))
+        english = set(cf.present_numbers())
+        for n in sorted(present - english):
+            if n in numbers:
+                lines.append("case %d, %s: there is no English case-%d.xml" % (n, language, n))
+                problems += 1
+        missing = [n for n in numbers if n not in present]
+        counts[language] = len([n for n in numbers if n in present])
+        for n in numbers:
+            if n in present and n in english:
+                for e in check_translation(cf.Case(n), cf.Translation(n, language)):
+                    lines.append("case %d, %s: %s" % (n, language, e))
+                    problems += 1
+        if missing:
+            lines.append("%s: %d of %d cases have no translation (%s)" % (
+                language, len(missing), len(numbers), spans(missing)))
+            problems += len(missing)
+    return lines, problems, counts
+
+
+def spans(numbers):
+    """'201-210, 215' for those numbers."""
+    out, run = [], []
+    for n in numbers:
+        if run and n != run[-1] + 1:
+            out.append(run)
+            run = []
+        run.append(n)
+    if run:
+        out.append(run)
+    return ", ".join("%d" % r[0] if len(r) == 1 else "%d-%d" % (r[0], r[-1]) for r in out)
+
+
+def stamp(argv):
+    """--stamp LANG (numbers | all): writes the English's stamp into translations that match it."""
+    if len(argv) < 2:
+        raise SystemExit(__doc__.strip())
+    language, args = argv[0], argv[1:]
+    if language not in cf.table_languages():
+        raise SystemExit("no string table strings-%s.xml speaks %r" % (language, language))
+    numbers = cf.present_numbers(language) if args == ["all"] else cf.parse_range(args, default_all=False)
+    refused = 0
+    for n in numbers:
+        case, tr = cf.Case(n), cf.Translation(n, language)
+        why = list(case.problems and ["its English case-%d.xml does not read" % n]) or list(tr.problems)
+        if not why:
+            why = ["%d pages, the English %d" % (len(tr.pages), len(case.pages))] * (len(tr.pages) != len(case.pages))
+            why += ["%d options, the English %d" % (len(tr.options), len(case.options))] * (
+                len(tr.options) != len(case.options))
+        if why:
+            print("case %d, %s: not stamped: %s" % (n, language, "; ".join(why)))
+            refused += 1
+            continue
+        cf.write_stamp(tr.path, cf.stamp(case))
+        print("case %d, %s: stamped %s" % (n, language, cf.stamp(case)))
+    return 1 if refused else 0
+
+
 def main(argv):
+    if argv[:1] == ["--stamp"]:
+        return stamp(argv[1:])
     flags, args = cf.command_line(argv, ("--pictures-pending", "--stats"), __doc__)
     pending = "--pictures-pending" in flags
     numbers = cf.parse_range(args)
@@ -172,10 +303,16 @@ def main(argv):
         for w in warnings:
             print("%s: warning: %s" % (name, w))
         error_count += len(errors)
+    lines, problems, counts = check_translations(numbers)
+    for line in lines:
+        print(line)
+    error_count += problems
     if "--stats" in flags:
         lines, missed = case_balance.report([c for c in map(cf.Case, numbers) if c.ok])
         print("\n".join(lines))
         error_count += missed
+        print("translations of the %d cases: %s" % (len(numbers), ", ".join(
+            "%s %d" % (language, counts.get(language, 0)) for language in cf.table_languages()) or "none"))
     print("%d case%s checked, %d problem%s" % (len(numbers), "" if len(numbers) == 1 else "s", error_count,
                                               "" if error_count == 1 else "s"))
     return 1 if error_count else 0

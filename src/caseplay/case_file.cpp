@@ -1,5 +1,7 @@
 #include "caseplay/case_file.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -26,9 +28,39 @@ std::size_t CutToCodePoints(std::string& text, std::size_t most) {
     if (cut != std::string::npos) text.resize(cut);
     return count;
 }
+// A page's text; no page holds that much, so a longer one is cut, with one error line (such a
+// text would only stall the screen that lays it out). `page` names it in that line.
+std::string PageText(pugi::xml_node node, const std::string& page) {
+    std::string text = Trimmed(node.child_value());
+    if (std::size_t length = CutToCodePoints(text, CaseFile::kLongestPage); length > CaseFile::kLongestPage)
+        engine::Log::Error(page + ": the text is " + std::to_string(length) +
+                           " characters long; showing the first " + std::to_string(CaseFile::kLongestPage));
+    return text;
+}
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+// A code names a folder under cases/: letters only, so none reaches outside it.
+bool FolderCode(const std::string& code) {
+    return !code.empty() && code.size() <= 8 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return out;
+}
 }  // namespace
 
 std::string CaseFile::PathFor(int caseNumber) { return "cases/case-" + std::to_string(caseNumber) + ".xml"; }
+
+std::string CaseFile::TranslationPathFor(int caseNumber, const std::string& language) {
+    return "cases/" + Lower(language) + "/case-" + std::to_string(caseNumber) + ".xml";
+}
+
+bool CaseFile::IsEnglish(const std::string& language) { return language.empty() || Lower(language) == "en"; }
 
 std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& error) {
     error.clear();
@@ -51,17 +83,12 @@ std::optional<CaseFile> CaseFile::Parse(const std::string& xml, std::string& err
     for (std::string kind; clues >> kind;) c.clues.push_back(kind);
     c.asks = Trimmed(root.attribute("asks").value());
     for (pugi::xml_node page : root.children("page")) {
-        std::string text = Trimmed(page.child_value());
+        std::string text = PageText(
+            page, "Case " + std::to_string(c.number) + ", page " + std::to_string(c.pages.size() + 1));
         if (text.empty()) {
             error = "a page has no text";
             return std::nullopt;
         }
-        // No page holds that much; such a text would only stall the screen that lays it out.
-        if (std::size_t length = CutToCodePoints(text, kLongestPage); length > kLongestPage)
-            engine::Log::Error("Case " + std::to_string(c.number) + ", page " +
-                               std::to_string(c.pages.size() + 1) + ": the text is " +
-                               std::to_string(length) + " characters long; showing the first " +
-                               std::to_string(kLongestPage));
         c.pages.push_back({text, page.attribute("picture").value()});
     }
     c.question = Trimmed(root.child("question").child_value());
@@ -106,6 +133,68 @@ std::optional<CaseFile> CaseFile::Load(int caseNumber) {
     }
     if (!c) engine::Log::Error("Case file " + engine::Resources::PathOf(path) + ": " + error);
     return c;
+}
+
+CaseFile CaseFile::Translated(const std::string& language) const {
+    if (IsEnglish(language)) return *this;
+    const std::string code = Lower(language);
+    const std::string where = "Case " + std::to_string(number) + ", " + code + ": ";
+    auto english = [&](std::string why) {
+        engine::Log::Error(where + why + "; shown in English");
+        return *this;
+    };
+    if (!FolderCode(code)) return english("no translation, the code names no folder of cases/");
+    const std::string path = TranslationPathFor(number, code);
+    const engine::FileRead text = engine::Resources::Read(path, kLargestFile);
+    if (text.status == engine::FileRead::Status::Missing) {
+        // A language with no translations at all is no fault of a file.
+        engine::Log::Info(where + "no translation (" + engine::Resources::PathOf(path) +
+                          "); shown in English");
+        return *this;
+    }
+    if (!text.Ok()) return english("the translation is refused: " + text.error);
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.bytes.data(), text.bytes.size());
+    if (!parsed)
+        return english(std::string("the translation is not valid XML (") + parsed.description() +
+                       " at byte " + std::to_string(parsed.offset) + ")");
+    pugi::xml_node root = doc.child("translation");
+    if (!root) return english("the translation's root element is not <translation>");
+    if (int held = root.attribute("number").as_int(0); held != number)
+        return english("the translation holds case " + std::to_string(held));
+    if (std::string held = Lower(root.attribute("language").value()); held != code)
+        return english("the translation is marked language=\"" + held + "\"");
+    std::vector<pugi::xml_node> pageNodes, optionNodes;
+    for (pugi::xml_node page : root.children("page")) pageNodes.push_back(page);
+    for (pugi::xml_node option : root.children("option")) optionNodes.push_back(option);
+    // Pages and options are matched by their order: with other counts nothing can be matched.
+    if (pageNodes.size() != pages.size())
+        return english("the translation has " + std::to_string(pageNodes.size()) + " pages, the case " +
+                       std::to_string(pages.size()));
+    if (optionNodes.size() != options.size())
+        return english("the translation has " + std::to_string(optionNodes.size()) + " options, the case " +
+                       std::to_string(options.size()));
+
+    CaseFile out = *this;
+    std::vector<std::string> kept;
+    auto take = [&kept](std::string& field, std::string translated, std::string name) {
+        if (translated.empty())
+            kept.push_back(std::move(name));
+        else
+            field = std::move(translated);
+    };
+    take(out.title, Trimmed(root.attribute("title").value()), "title");
+    for (std::size_t i = 0; i < pageNodes.size(); ++i) {
+        const std::string page = "page " + std::to_string(i + 1);
+        take(out.pages[i].text,
+             PageText(pageNodes[i], "Case " + std::to_string(number) + ", " + code + ", " + page), page);
+    }
+    take(out.question, Trimmed(root.child("question").child_value()), "question");
+    for (std::size_t i = 0; i < optionNodes.size(); ++i)
+        take(out.options[i], Trimmed(optionNodes[i].child_value()), "option " + std::to_string(i + 1));
+    take(out.solution, Trimmed(root.child("solution").child_value()), "solution");
+    if (!kept.empty()) engine::Log::Error(where + "no translated " + Joined(kept) + "; shown in English");
+    return out;
 }
 
 }  // namespace corvain

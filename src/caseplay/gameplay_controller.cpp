@@ -9,14 +9,13 @@
 #include "caseplay/type_lines.hpp"
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
-#include "localisation/localized_text.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
 #include "flow/load_scene.hpp"
 #include "flow/solved_case.hpp"
+#include "localisation/localized_text.hpp"
 #include "menus/audio_controller.hpp"
-#include "menus/profile_manager.hpp"
 #include "net/network_checker.hpp"
 #include "platform/services.hpp"
 #include "points/header_script.hpp"
@@ -56,12 +55,13 @@ void ShowWarning() {
     if (PopupPanels* panels = PopupPanels::Instance.Get()) panels->ShowWarningPanel();
 }
 
-// The text layout every story label gets, in reference units.
+// The text layout every story label gets, in reference units; the face is the language's, as the
+// case's words are in it (englishFont for English).
 void LayOutStoryText(engine::Label& label, engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
     label.fontSize = 50;
     label.bestFit = true;
     label.maxSize = 50;
-    if (ProfileManager* profile = ProfileManager::Instance.Get()) label.font = profile->englishFont;
+    LocalizedText::UseLanguageFace(label);
     label.color = engine::Color::Black();
     engine::Object& object = label.GetObject();
     object.layout.anchorMin = {0, 0.5f};

@@ -14,6 +14,18 @@ void PageTyping::OnShow() {
     typeLines->StopTyping();
 }
 
+void PageTyping::SetStory(const std::string& text) {
+    story = text;
+    if (!typeLines || !typedOnce_ || !Visible()) return;
+    const bool typing = typeLines->txt && typeLines->txt->text != typeLines->story;
+    if (typing) {
+        typeLines->TypeAgain(story);
+        return;
+    }
+    typeLines->story = story;
+    typeLines->StopTyping();
+}
+
 void PageTyping::OnHide() {
     if (typeLines) typeLines->StopTyping();
 }

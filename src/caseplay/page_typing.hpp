@@ -14,6 +14,11 @@ public:
     TypeLines* typeLines = nullptr;
     std::string story;
 
+    // A new text for the page (the case in another language): a page not shown yet types it when
+    // it is, the page in view types it from the start if it was still typing and shows it whole
+    // if not, and a page read before shows it whole when the player comes back.
+    void SetStory(const std::string& text);
+
 protected:
     void OnShow() override;
     void OnHide() override;

@@ -41,6 +41,12 @@ void TypeLines::StopTyping() {
     StopSequences();
 }
 
+void TypeLines::TypeAgain(const std::string& text) {
+    StopSequences();
+    routineRunning = false;
+    StartTyping(text);
+}
+
 engine::Sequence TypeLines::TypeTextMeshPro() {
     routineRunning = true;
     engine::Log::Info("story" + story);

@@ -25,6 +25,8 @@ public:
     // Shows the whole story at once and ends a run in progress, so the remaining characters
     // do not follow the full story.
     void StopTyping();
+    // Types `text` from its first character, ending a run in progress.
+    void TypeAgain(const std::string& text);
     engine::Sequence TypeTextMeshPro();
 
 protected:

@@ -25,6 +25,14 @@ void PlaceRephs(std::u16string& s) {
     for (std::size_t i = 0; (i = s.find(u'Z', i)) != std::u16string::npos;) {
         std::size_t j = i;
         while (j > 0 && IsSign(s[j - 1])) --j;
+        // Over a short-i syllable whose sign an earlier same syllable had already moved, the
+        // conversion leaves "fZ" before the cluster: the reph goes in front of the "f".
+        if (j == i && i > 0 && s[i - 1] == u'f' && i + 1 < s.size() && IsDevanagari(s[i + 1])) {
+            s.erase(i, 1);
+            s.insert(i - 1, u"\u0930\u094D");
+            i += 2;
+            continue;
+        }
         if (j == 0 || !IsDevanagari(s[j - 1])) {
             ++i;
             continue;
@@ -39,11 +47,13 @@ void PlaceRephs(std::u16string& s) {
 void PlaceShortI(std::u16string& s) {
     for (std::size_t i = 0; (i = s.find(u'f', i)) != std::u16string::npos;) {
         std::size_t k = i + 1;
-        if (k >= s.size() || !IsConsonant(s[k])) {
+        if (k >= s.size() || !IsDevanagari(s[k])) {
             ++i;
             continue;
         }
-        for (;;) {
+        // The conversion moves the sign in front of whatever it followed; only a consonant
+        // brings a cluster with it.
+        while (IsConsonant(s[k])) {
             if (k + 1 < s.size() && s[k + 1] == kNukta) ++k;
             if (k + 2 < s.size() && s[k + 1] == kVirama && IsConsonant(s[k + 2])) {
                 k += 2;
@@ -57,6 +67,19 @@ void PlaceShortI(std::u16string& s) {
     }
 }
 
+// A text typing itself out can end on a short-i sign, or one and a reph, whose cluster is
+// still to come: they show with it, never as the letters that stand for them.
+// A Latin word's own last "f" stays.
+void DropPending(std::u16string& s) {
+    const std::size_t pending = s.ends_with(u"fZ") ? 2 : s.ends_with(u'f') ? 1 : 0;
+    if (pending == 0) return;
+    const std::size_t at = s.size() - pending;
+    const char16_t before = at > 0 ? s[at - 1] : u' ';
+    const bool latin = (before >= u'a' && before <= u'z') || (before >= u'A' && before <= u'Z');
+    if (latin && before != u'f' && before != u'Z') return;
+    s.resize(at);
+}
+
 }  // namespace
 
 bool LegacyDevanagari::IsFace(std::string_view font) {
@@ -67,6 +90,7 @@ bool LegacyDevanagari::IsFace(std::string_view font) {
 
 std::string LegacyDevanagari::ToLogical(std::string_view krutidevOrder) {
     std::u16string s = Utf::ToUtf16(krutidevOrder);
+    DropPending(s);
     PlaceRephs(s);
     PlaceShortI(s);
     for (char16_t& c : s) {

@@ -20,15 +20,23 @@ void LocalizedText::SetLocalizedText() {
 }
 
 void LocalizedText::ShowInLanguage(engine::Label& label, const std::string& text) {
-    const std::string language = platform::Services::Localisation().CurrentLanguage();
+    label.text = InLanguage(label, text);
+}
+
+std::string LocalizedText::InLanguage(engine::Label& label, const std::string& text) {
+    UseLanguageFace(label);
+    if (platform::Services::Localisation().CurrentLanguage() == "Hinglish")
+        return UnicodeToKrutidev::UnicodeToKrutiDev(text);
+    return text;
+}
+
+void LocalizedText::UseLanguageFace(engine::Label& label) {
     ProfileManager* profile = ProfileManager::Instance.Get();
-    if (language == "Hinglish") {
-        if (profile) label.font = profile->hindiFont;
-        label.text = UnicodeToKrutidev::UnicodeToKrutiDev(text);
-        return;
-    }
-    if (profile) label.font = language == "Bangla" ? profile->banglaFont : profile->englishFont;
-    label.text = text;
+    if (!profile) return;
+    const std::string language = platform::Services::Localisation().CurrentLanguage();
+    label.font = language == "Hinglish" ? profile->hindiFont
+                 : language == "Bangla" ? profile->banglaFont
+                                        : profile->englishFont;
 }
 
 }  // namespace corvain

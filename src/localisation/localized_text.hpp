@@ -20,6 +20,11 @@ public:
     void SetLocalizedText();
     // Shows `text` on `label` in the face of the package's language (Hindi in its drawing order).
     static void ShowInLanguage(engine::Label& label, const std::string& text);
+    // Gives `label` the face of the package's language and returns `text` as that face shows it,
+    // for a label whose text is set by another hand (a page typing itself out).
+    static std::string InLanguage(engine::Label& label, const std::string& text);
+    // The face alone: englishFont, the Hindi face for "Hinglish", the Bangla one for "Bangla".
+    static void UseLanguageFace(engine::Label& label);
 
 protected:
     void OnCreate() override;

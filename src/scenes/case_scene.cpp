@@ -1,5 +1,6 @@
 #include "scenes/case_scene.hpp"
 
+#include "caseplay/case_text.hpp"
 #include "caseplay/gameplay_controller.hpp"
 #include "caseplay/option_look.hpp"
 #include "caseplay/page_typing.hpp"
@@ -34,17 +35,19 @@ constexpr std::string_view kWrongAnswerHint =
     "Not this one. Try again for free, or show the answer for one point.";
 
 // The upper half of a page: the case's title card, or the page's picture.
-void PageHeading(engine::Object* page, const CaseFile& content, const std::string& picture, int pageNumber,
-                 int pageCount) {
+// Returns the title's label, whose words the case's text gives it.
+engine::Label* PageHeading(engine::Object* page, const std::string& picture, int pageNumber, int pageCount) {
     // The frame of the upper half, behind the title or picture.
     ui::MakePanel(page, "scenery", RectTransform::Stretch(40, 930, 40, 200), Theme::kScenery, Theme::kRadius)
         ->GetComponent<engine::Image>()
         ->blocksTaps = false;
+    engine::Label* title = nullptr;
     if (!picture.empty()) {
         // Centred, and as far from both sides as the number badge reaches in from the left, so a
         // long title wraps or shrinks before it comes near the badge.
-        ui::MakeLabel(page, "caseTitle", content.title,
-                      RectTransform::Box({0.5f, 1}, {0, -285}, {kTitleWidth, 120}), Theme::kHeading, Theme::kLight);
+        title =
+            ui::MakeLabel(page, "caseTitle", "", RectTransform::Box({0.5f, 1}, {0, -285}, {kTitleWidth, 120}),
+                          Theme::kHeading, Theme::kLight);
         // The card is the picture's own small world: its camera views exactly the card (world
         // origin at the card's centre), so the zoom's pan limits keep a zoomed picture covering
         // the card with no gap, and the card clips it the way a scroll view clips its content.
@@ -63,8 +66,8 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         shown->AddComponent<PinchAndZoomNew>()->camera = camera;
         shown->AddComponent<MouseZoom>();
     } else {
-        ui::MakeLabel(page, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
-                      Theme::kTitle, Theme::kLight);
+        title = ui::MakeLabel(page, "caseTitle", "", RectTransform::Box({0.5f, 1}, {0, -520}, {900, 200}),
+                              Theme::kTitle, Theme::kLight);
         ui::MakePanel(page, "rule", RectTransform::Box({0.5f, 1}, {0, -650}, {240, 8}), Theme::kAccent, 4);
     }
     engine::Label* number = ui::Localized(
@@ -73,6 +76,7 @@ void PageHeading(engine::Object* page, const CaseFile& content, const std::strin
         "txtPageOf");
     number->GetObject().GetComponent<LocalizedText>()->placeholders = {
         {"{page}", std::to_string(pageNumber)}, {"{pages}", std::to_string(pageCount)}};
+    return title;
 }
 
 }  // namespace
@@ -97,23 +101,23 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     // The first child: the text border is placed right after it, under the pages.
     world.CreateObject("caseBackdrop", screen)->layout = RectTransform::Stretch();
 
+    // The words come from the case's text, in the player's language; the rest is the case's own.
+    // Made before the pages, so it gives them their stories before they start typing.
+    auto* words = screen->AddComponent<CaseText>();
+    words->english = content;
     int pageCount = static_cast<int>(content.pages.size()) + 1;
-    // One size for every page of the case: the largest at which each page fits.
-    std::string allPages;
-    for (const CaseFile::Page& p : content.pages)
-        allPages += (allPages.empty() ? "" : std::string(1, engine::Label::kFitSeparator)) + p.text;
     for (int i = 0; i < pageCount - 1; ++i) {
         engine::Object* page = world.CreateObject("page-" + std::to_string(i + 1), screen);
         page->layout = RectTransform::Stretch();
         const CaseFile::Page& source = content.pages[i];
+        // Sized from the start for every story page of the case (the case's text gives it the
+        // pages), so each reads at one size.
         engine::Label* text = ui::MakeLabel(page, "text", "", RectTransform::Stretch(), Theme::kBody,
                                             Theme::kInk, engine::TextAlign::TopLeft);
-        // Sized from the start for every story page of the case, so each reads at one size.
-        text->fitText = allPages;
         auto* typer = text->GetObject().AddComponent<TypeLines>();
         auto* binding = text->GetObject().AddComponent<PageTyping>();
         binding->typeLines = typer;
-        binding->story = source.text;
+        words->pages.push_back(binding);
         // A tap on the story shows the rest of it at once, for readers faster than the typing.
         text->GetObject().AddComponent<engine::Button>()->AddListener([typer] {
             typer->StopTyping();
@@ -126,15 +130,16 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
             "txtStoryTapHint")
             ->GetObject()
             .AddComponent<StoryTapHint>();
-        PageHeading(page, content, source.picture, i + 1, pageCount);
+        words->titles.push_back(PageHeading(page, source.picture, i + 1, pageCount));
         page->SetActive(i == 0);
         game->riddleText.push_back(page);
     }
 
     engine::Object* question = world.CreateObject("page-" + std::to_string(pageCount), screen);
     question->layout = RectTransform::Stretch();
-    ui::MakeLabel(question, "question", content.question,
-                  RectTransform::Box({0.5f, 1}, {0, -420}, {920, 300}), Theme::kHeading, Theme::kLight);
+    words->question =
+        ui::MakeLabel(question, "question", "", RectTransform::Box({0.5f, 1}, {0, -420}, {920, 300}),
+                      Theme::kHeading, Theme::kLight);
     engine::Object* options = ui::MakePanel(
         question, "optionsPanel", RectTransform::Stretch(84, 340, 84, 640), engine::Color{0, 0, 0, 0});
     options->GetComponent<engine::Image>()->blocksTaps = false;
@@ -143,7 +148,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     float top = -20 - (4 - static_cast<float>(content.options.size())) * slot / 2;
     for (std::size_t i = 0; i < content.options.size(); ++i) {
         engine::Button* option = ui::MakeButton(
-            options, "option-" + std::to_string(i + 1), content.options[i],
+            options, "option-" + std::to_string(i + 1), "",
             RectTransform::Box({0.5f, 1}, {0, top - slot / 2 - static_cast<float>(i) * slot}, {900, 180}),
             Theme::kOption,
             [] {
@@ -155,6 +160,7 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
         look->button = option;
         look->face = option->GetObject().GetComponent<engine::Image>();
         look->text = option->GetObject().FindComponentInChildren<engine::Label>(true);
+        words->options.push_back(look->text);
         look->colours = Theme::kOptionColours;
     }
     engine::Object* hint =
@@ -179,14 +185,15 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
     finished->GetComponent<engine::Image>()->blocksTaps = false;
     engine::Object* solution = world.CreateObject("solution", finished);
     solution->layout = RectTransform::Stretch();
-    ui::MakeLabel(solution, "solutionText", content.solution, RectTransform::Stretch(), Theme::kBody,
-                  Theme::kInk, engine::TextAlign::TopLeft);
+    words->solution = ui::MakeLabel(solution, "solutionText", "", RectTransform::Stretch(), Theme::kBody,
+                                    Theme::kInk, engine::TextAlign::TopLeft);
     game->finishedHeading = ui::Localized(
         ui::MakeLabel(finished, "heading", game->solvedHeading,
                       RectTransform::Box({0.5f, 1}, {0, -470}, {900, 160}), Theme::kTitle, Theme::kLight),
         game->solvedHeadingTag);
-    ui::MakeLabel(finished, "caseTitle", content.title, RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}),
-                  Theme::kBody, Theme::kMuted);
+    words->titles.push_back(ui::MakeLabel(finished, "caseTitle", "",
+                                          RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}), Theme::kBody,
+                                          Theme::kMuted));
     auto* panel = finished->AddComponent<NextLevelPanel>();
     panel->playBtn =
         &ui::Localized(ui::MakeButton(

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -178,6 +179,139 @@ TEST(CaseFileLoad, TakesOnlyTheCaseItsFileNameGives) {
     }
     engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
     std::filesystem::remove_all(root);
+}
+
+// A case of three pages and three options, in a folder of its own, with its translations beside it.
+class CaseFileTranslation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = ::testing::TempDir() + "corvain-translation-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(root_ + "/cases/de");
+        std::ofstream(root_ + "/" + CaseFile::PathFor(201))
+            << "<case number=\"201\" title=\"The Tent\"><page picture=\"p.png\">One.</page><page>Two.</page>"
+               "<page>Three.</page><question>Who?</question><option>Ann</option><option "
+               "right=\"true\">Bo</option>"
+               "<option>Cy</option><solution>Bo knew.</solution></case>";
+        engine::Resources::SetRoot(root_);
+        english_ = *CaseFile::Load(201);
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+        std::filesystem::remove_all(root_);
+    }
+    void Write(const std::string& body, const std::string& attributes = "number=\"201\" language=\"de\"") {
+        std::ofstream(root_ + "/" + CaseFile::TranslationPathFor(201, "de"), std::ios::trunc)
+            << "<?xml version=\"1.0\"?><translation " << attributes << " from=\"pending\">" << body
+            << "</translation>";
+    }
+    // The case in `code`, and the lines its loading logged.
+    CaseFile In(const std::string& code, std::vector<std::string>& lines) {
+        const std::size_t mark = engine::Log::LineCount();
+        CaseFile c = english_.Translated(code);
+        lines.clear();
+        for (const auto& line : engine::Log::LinesSince(mark)) lines.push_back(line.text);
+        return c;
+    }
+    static std::vector<std::string> Texts(const CaseFile& c) {
+        std::vector<std::string> all = {c.title};
+        for (const CaseFile::Page& p : c.pages) all.push_back(p.text);
+        all.push_back(c.question);
+        all.insert(all.end(), c.options.begin(), c.options.end());
+        all.push_back(c.solution);
+        return all;
+    }
+    std::string root_;
+    CaseFile english_;
+};
+
+const std::string kGerman =
+    "<page>Eins.</page><page>Zwei.</page><page>Drei.</page><question>Wer?</question><option>Anna</option>"
+    "<option>Bo</option><option>Cy</option><solution>Bo wusste es.</solution>";
+
+TEST_F(CaseFileTranslation, AWholeTranslationReplacesEveryTextAndKeepsPicturesAndTheRightOption) {
+    Write(kGerman, "number=\"201\" language=\"de\" title=\"Das Zelt\"");
+    std::vector<std::string> lines;
+    for (const char* code : {"DE", "de"}) {
+        const CaseFile c = In(code, lines);
+        EXPECT_EQ(Texts(c), (std::vector<std::string>{"Das Zelt", "Eins.", "Zwei.", "Drei.", "Wer?", "Anna",
+                                                      "Bo", "Cy", "Bo wusste es."}));
+        EXPECT_EQ(c.pages[0].picture, "p.png");
+        EXPECT_EQ(c.rightOption, 1);
+        EXPECT_EQ(lines, std::vector<std::string>{}) << code;
+    }
+    // English is the case itself, with nothing to say.
+    for (const char* code : {"EN", "en", ""}) {
+        EXPECT_EQ(Texts(In(code, lines)), Texts(english_)) << code;
+        EXPECT_EQ(lines, std::vector<std::string>{}) << code;
+    }
+}
+
+// Whatever cannot be matched field by field leaves the whole case English, with one line that
+// names the case, the language and why.
+TEST_F(CaseFileTranslation, ATranslationThatCannotBeMatchedLeavesTheWholeCaseEnglish) {
+    struct Row {
+        const char* name;
+        std::function<void()> write;
+        const char* code;
+        const char* says;
+    };
+    const std::string path = root_ + "/" + CaseFile::TranslationPathFor(201, "de");
+    const Row rows[] = {
+        {"missing", [&] { std::filesystem::remove(path); }, "DE", "no translation ("},
+        {"a language without translations", [] {}, "SV", "Case 201, sv: no translation ("},
+        {"not XML", [&] { std::ofstream(path) << "<translation number=\"201\" language=\"de\"><page>"; },
+         "DE", "the translation is not valid XML"},
+        {"another root", [&] { std::ofstream(path) << "<case number=\"201\">" << kGerman << "</case>"; },
+         "DE", "root element is not <translation>"},
+        {"another case", [&] { Write(kGerman, "number=\"202\" language=\"de\""); }, "DE",
+         "the translation holds case 202"},
+        {"another language", [&] { Write(kGerman, "number=\"201\" language=\"nl\""); }, "DE",
+         "marked language=\"nl\""},
+        {"a page fewer", [&] { Write(kGerman.substr(kGerman.find("<page>Zwei"))); }, "DE",
+         "the translation has 2 pages, the case 3"},
+        {"an option more", [&] { Write(kGerman + "<option>Di</option>"); }, "DE",
+         "the translation has 4 options, the case 3"},
+        {"too large", [&] { Write(kGerman + "<!--" + std::string(CaseFile::kLargestFile, 'x') + "-->"); },
+         "DE", "the translation is refused"},
+        {"a code that would leave its folder", [] {}, "../de", "the code names no folder"},
+    };
+    for (const Row& row : rows) {
+        Write(kGerman);
+        row.write();
+        std::vector<std::string> lines;
+        EXPECT_EQ(Texts(In(row.code, lines)), Texts(english_)) << row.name;
+        ASSERT_EQ(lines.size(), 1u) << row.name;
+        EXPECT_NE(lines[0].find(row.says), std::string::npos) << row.name << ": " << lines[0];
+        EXPECT_TRUE(lines[0].starts_with("Case 201, ")) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with("; shown in English")) << lines[0];
+    }
+}
+
+// A missing or empty field keeps its English text; the rest reads translated, and one line lists
+// what stayed English.
+TEST_F(CaseFileTranslation, AMissingOrEmptyFieldKeepsItsEnglishText) {
+    Write(
+        "<page>Eins.</page><page>  </page><page>Drei.</page><option>Anna</option><option/>"
+        "<option>Cy</option><solution>Bo wusste es.</solution>",
+        "number=\"201\" language=\"de\" title=\"\"");
+    std::vector<std::string> lines;
+    EXPECT_EQ(Texts(In("DE", lines)), (std::vector<std::string>{"The Tent", "Eins.", "Two.", "Drei.", "Who?",
+                                                                "Anna", "Bo", "Cy", "Bo wusste es."}));
+    EXPECT_EQ(lines,
+              std::vector<std::string>{
+                  "Case 201, de: no translated title, page 2, question and option 2; shown in English"});
+}
+
+// The page length limit holds for translations as for cases.
+TEST_F(CaseFileTranslation, ATranslatedPageBeyondTheLongestIsCut) {
+    Write("<page>" + std::string(CaseFile::kLongestPage + 5, 'x') +
+              "</page><page>Zwei.</page><page>Drei.</page>" + kGerman.substr(kGerman.find("<question>")),
+          "number=\"201\" language=\"de\" title=\"Das Zelt\"");
+    std::vector<std::string> lines;
+    EXPECT_EQ(In("DE", lines).pages[0].text, std::string(CaseFile::kLongestPage, 'x'));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Case 201, de, page 1: the text is 10005 characters long")) << lines[0];
 }
 
 }  // namespace

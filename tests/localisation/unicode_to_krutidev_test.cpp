@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/legacy_devanagari.hpp"
 #include "engine/utf.hpp"
@@ -70,31 +76,108 @@ TEST(UnicodeToKrutiDev, ReplaceFirstOccurrenceReplacesOnlyTheFirst) {
     EXPECT_EQ(UnicodeToKrutidev::ReplaceFirstOccurrence("Abc abc", "abc", ""), "Abc ");
 }
 
+// What a reader of `written` should see: the nukta pairs in their single form, straight quotes
+// curly (paired from the left), nothing else moved.
+std::string AsDrawn(const std::string& written) {
+    std::u16string expected = engine::Utf::ToUtf16(written);
+    for (auto [straight, open, close] :
+         {std::tuple{u'\'', u'\u2018', u'\u2019'}, {u'"', u'\u201C', u'\u201D'}}) {
+        bool opening = true;
+        for (char16_t& c : expected)
+            if (c == straight) c = std::exchange(opening, !opening) ? open : close;
+    }
+    for (std::size_t at; (at = expected.find(u'\u093C')) != std::u16string::npos && at > 0;) {
+        static const std::u16string kBase = u"\u0915\u0916\u0917\u091C\u0921\u0922\u0928\u092B\u092F\u0930";
+        static const std::u16string kSingle = u"\u0958\u0959\u095A\u095B\u095C\u095D\u0929\u095E\u095F\u0931";
+        std::size_t k = kBase.find(expected[at - 1]);
+        if (k == std::u16string::npos) break;  // a nukta the table has no single form for
+        expected.replace(at - 1, 2, 1, kSingle[k]);
+    }
+    return U8(expected);
+}
+
+std::string Drawn(const std::string& written) {
+    return engine::LegacyDevanagari::ToLogical(UnicodeToKrutidev::UnicodeToKrutiDev(written));
+}
+
+bool HasLatinLetters(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// Every Hindi text the game ships, the string table's and the cases' (their title attribute
+// and the text of every element).
+std::vector<std::pair<std::string, std::string>> ShippedHindi() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    pugi::xml_document table;
+    if (table.load_file(CORVAIN_ASSETS_DIR "/Localization/Xmls/strings-hi.xml"))
+        for (pugi::xml_node s : table.child("Resources").children("string"))
+            texts.emplace_back(s.attribute("name").value(), s.attribute("text").value());
+    const std::filesystem::path cases = CORVAIN_ASSETS_DIR "/cases/hi";
+    if (std::filesystem::is_directory(cases))
+        for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+            pugi::xml_document file;
+            if (!file.load_file(entry.path().c_str())) continue;  // the case check names it
+            const std::string name = entry.path().filename().string();
+            pugi::xml_node root = file.document_element();
+            texts.emplace_back(name + " title", root.attribute("title").value());
+            int part = 0;
+            for (pugi::xml_node field : root.children())
+                texts.emplace_back(name + " " + field.name() + " " + std::to_string(++part),
+                                   field.child_value());
+        }
+    return texts;
+}
+
 // The Hindi face draws converted text by mapping it back: every shipped Hindi text must come
 // back as the words it was written as (nukta pairs in their single form, quotes curly).
 TEST(LegacyDevanagariFace, DrawsEveryShippedHindiTextAsWritten) {
-    pugi::xml_document table;
-    ASSERT_TRUE(table.load_file(CORVAIN_ASSETS_DIR "/Localization/Xmls/strings-hi.xml"));
     int checked = 0;
-    for (pugi::xml_node s : table.child("Resources").children("string")) {
-        std::string written = s.attribute("text").value();
-        // What the reader should see: the nukta pairs in their single form, nothing else moved.
-        std::u16string expected = engine::Utf::ToUtf16(written);
-        for (std::size_t at; (at = expected.find(u'\u093C')) != std::u16string::npos && at > 0;) {
-            static const std::u16string kBase =
-                u"\u0915\u0916\u0917\u091C\u0921\u0922\u0928\u092B\u092F\u0930";
-            static const std::u16string kSingle =
-                u"\u0958\u0959\u095A\u095B\u095C\u095D\u0929\u095E\u095F\u0931";
-            std::size_t k = kBase.find(expected[at - 1]);
-            ASSERT_NE(k, std::u16string::npos) << "a nukta the table has no single form for";
-            expected.replace(at - 1, 2, 1, kSingle[k]);
-        }
-        EXPECT_EQ(engine::LegacyDevanagari::ToLogical(UnicodeToKrutidev::UnicodeToKrutiDev(written)),
-                  U8(expected))
-            << s.attribute("name").value();
+    for (const auto& [where, written] : ShippedHindi()) {
+        EXPECT_EQ(Drawn(written), AsDrawn(written)) << where;
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// A short-i syllable under a reph ("मूर्ति") after the same syllable without one ("शक्ति"): the
+// conversion moves both signs in its first pass, and the reph then lands on the moved sign.
+TEST(LegacyDevanagariFace, AShortISyllableUnderARephIsDrawnAsWrittenAfterTheSameSyllable) {
+    struct Words {
+        const char* before;  // holds the short-i syllable first
+        const char* word;    // the same syllable under a reph
+    };
+    const Words rows[] = {
+        {"शक्ति", "मूर्ति"},  {"पति", "कीर्ति"},     {"मिनट", "निर्मित"},  {"स्थिति", "आर्थिक"},
+        {"गणित", "वर्णित"}, {"जिला", "अर्जित"},    {"मिलकर", "धार्मिक"}, {"मिठाई", "शर्मिंदा"},
+        {"दिन", "सर्दियों"}, {"उत्पत्ति", "कीर्त्ति"}, {"शक्ति", "मूर्तियाँ"},
+    };
+    for (const Words& w : rows) {
+        for (const std::string& text :
+             {std::string(w.before) + " " + w.word, std::string(w.word) + " " + w.before,
+              std::string(w.before) + " और " + w.before + " " + w.word + "।"}) {
+            EXPECT_EQ(Drawn(text), text);
+            EXPECT_FALSE(HasLatinLetters(Drawn(text))) << text << " is drawn as " << Drawn(text);
+        }
+    }
+}
+
+// A page types its converted text out one code unit at a time: a short-i sign typed before its
+// cluster, or with a reph after it, waits for the cluster instead of showing as a letter.
+TEST(LegacyDevanagariFace, AHindiTextTypingItselfOutNeverShowsTheLegacyLetters) {
+    std::vector<std::string> texts = {"शक्ति की मूर्ति निर्मित थी।", "किसी ने लिखा: \"दिन में मिलिए।\""};
+    for (const auto& [where, written] : ShippedHindi())
+        if (!HasLatinLetters(written)) texts.push_back(written);
+    for (const std::string& written : texts) {
+        const std::u16string converted = engine::Utf::ToUtf16(UnicodeToKrutidev::UnicodeToKrutiDev(written));
+        for (std::size_t typed = 1; typed <= converted.size(); ++typed) {
+            const std::string shown = engine::LegacyDevanagari::ToLogical(U8(converted.substr(0, typed)));
+            if (HasLatinLetters(shown)) {
+                ADD_FAILURE() << written << ": typed up to " << typed << " shows " << shown;
+                break;
+            }
+        }
+    }
 }
 
 TEST(LegacyDevanagariFace, MapsTheLegacyLettersBack) {

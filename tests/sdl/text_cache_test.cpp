@@ -288,6 +288,33 @@ TEST_F(Wrapping, AVeryLongWordIsBrokenIntoFullLinesBetweenCharacters) {
     }
 }
 
+// French keeps « » and the marks ? ! : ; on the line of their word with a no-break space: a line
+// never breaks there at any width its words fit (best fit takes no other), and the space is drawn
+// as wide as an ordinary one.
+TEST_F(Wrapping, ANoBreakSpaceKeepsItsNeighboursOnOneLineAndDrawsAsASpace) {
+    const std::string nbsp = "\u00A0";
+    const std::string text = "Le gardien a dit" + nbsp + ": «" + nbsp + "Qui est entré" + nbsp + "?" + nbsp +
+                             "» Personne ne répond" + nbsp + "! Puis" + nbsp + "; rien.";
+    int widths = 0;
+    for (int box = 90; box <= 900; box += 7) {
+        TextCache::Layout layout = TextCache::Wrap(font_, text, box);
+        if (layout.brokeWord) continue;
+        ++widths;
+        std::string joined;
+        for (const std::string& line : layout.lines) {
+            for (const char* mark : {":", "?", "!", ";", "»", nbsp.c_str()})
+                EXPECT_FALSE(line.starts_with(mark)) << box << " px: a line starts with " << mark;
+            for (const char* mark : {"«", nbsp.c_str()})
+                EXPECT_FALSE(line.ends_with(mark)) << box << " px: a line ends with " << mark;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, text) << box << " px";
+    }
+    EXPECT_GT(widths, 90);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font_, 0xA0));
+    EXPECT_EQ(Width("Qui" + nbsp + "?"), Width("Qui ?"));
+}
+
 TEST(FontScripts, TextInAnotherScriptPicksItsNotoFamilyAndDirection) {
     struct Case {
         const char* text;

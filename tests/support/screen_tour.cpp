@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "localisation/localization_manager.hpp"
+#include "localisation/unicode_to_krutidev.hpp"
 #include "scenes/panels.hpp"
 
 namespace corvain::testing {
@@ -90,13 +92,23 @@ bool ScreenTour::OfTheCase(std::string_view text) {
     if (const int n = ShownCase(); n != shownCase_) {
         shownCase_ = n;
         content_ = n ? CaseFile::Load(n) : std::nullopt;
+        translated_.reset();
     }
     if (!content_) return false;
-    std::vector<std::string> own = {content_->title, content_->question, content_->solution};
-    own.insert(own.end(), content_->options.begin(), content_->options.end());
-    for (const CaseFile::Page& page : content_->pages) own.push_back(page.text);
+    if (const std::string& code = LocalizationManager::Instance(world())->currentLangCode;
+        !translated_ || translated_->first != code)
+        translated_.emplace(code, content_->Translated(code));
+    // In English, and in the language picked, as the Hindi face draws it too.
+    std::vector<std::string> own;
+    for (const CaseFile& c : {*content_, translated_->second}) {
+        own.insert(own.end(), {c.title, c.question, c.solution});
+        own.insert(own.end(), c.options.begin(), c.options.end());
+        for (const CaseFile::Page& page : c.pages) own.push_back(page.text);
+    }
     for (const std::string& o : own)
-        if (std::string_view(o).starts_with(text)) return true;
+        if (std::string_view(o).starts_with(text) ||
+            std::string_view(UnicodeToKrutidev::UnicodeToKrutiDev(o)).starts_with(text))
+            return true;
     return false;
 }
 

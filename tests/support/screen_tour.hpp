@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "caseplay/case_file.hpp"
@@ -46,6 +47,7 @@ private:
     void CloseAdsAndNotices();
     int shownCase_ = 0;
     std::optional<CaseFile> content_;
+    std::optional<std::pair<std::string, CaseFile>> translated_;  // the language's code, the case in it
     // Outlives the game, which reaches it through the store that reports the trouble.
     std::unique_ptr<platform::InMemoryStore> inner_;
 };

@@ -47,13 +47,15 @@ class Workspace(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.dir)
-        saved = (cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR)
+        saved = (cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR, cf.TABLES_DIR)
         self.addCleanup(lambda: setattr_all(saved))
         cf.ASSETS = os.path.join(self.dir, "assets")
         cf.CASES_DIR = os.path.join(cf.ASSETS, "cases")
         cf.SCENES_DIR = os.path.join(self.dir, "scenes")
+        cf.TABLES_DIR = os.path.join(cf.ASSETS, "Localization", "Xmls")
         os.makedirs(os.path.join(cf.CASES_DIR, "pictures"))
         os.makedirs(cf.SCENES_DIR)
+        os.makedirs(cf.TABLES_DIR)
 
     def write_case(self, number, xml=None, picture=True):
         with open(cf.case_path(number), "w") as f:
@@ -72,7 +74,7 @@ class Workspace(unittest.TestCase):
 
 
 def setattr_all(saved):
-    cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR = saved
+    cf.ASSETS, cf.CASES_DIR, cf.SCENES_DIR, cf.TABLES_DIR = saved
 
 
 class CheckCases(Workspace):
@@ -172,6 +174,128 @@ class CheckCases(Workspace):
         rc, out = self.run_tool(check_cases.main, "301")
         self.assertEqual(rc, 1)
         self.assertIn("also the title of case-350", out)
+
+
+def translation_xml(number, language="de", made_from="pending", title="Ein Titel", pages=3, options=4,
+                    texts=None, question="Wann?", solution="Um zwei, wegen der Uhr.", attrs="", option="Antwort"):
+    texts = texts if texts is not None else ["Seite %d. %s" % (i, WORDS_50) for i in range(1, pages + 1)]
+    return ('<?xml version="1.0" encoding="UTF-8"?><translation number="%d" language="%s" from="%s" title="%s"%s>'
+            '%s<question>%s</question>%s<solution>%s</solution></translation>'
+            % (number, language, made_from, title, attrs, "".join("<page>%s</page>" % t for t in texts), question,
+               "".join("<option>%s %d</option>" % (option, i) for i in range(1, options + 1)), solution))
+
+
+class Translations(Workspace):
+    def setUp(self):
+        super().setUp()
+        for language in ("en", "de", "hi"):
+            with open(os.path.join(cf.TABLES_DIR, "strings-%s.xml" % language), "w") as f:
+                f.write("<Resources/>")
+        self.write_case(301)
+
+    def write_translation(self, number, xml, language="de"):
+        os.makedirs(os.path.join(cf.CASES_DIR, language), exist_ok=True)
+        with open(cf.translation_path(number, language), "w", encoding="utf-8") as f:
+            f.write(xml)
+
+    def stamped(self, number=301, **kw):
+        return translation_xml(number, made_from=cf.stamp(cf.Case(number)), **kw)
+
+    def hindi(self, texts=("पहला पन्ना", "दूसरा पन्ना", "तीसरा पन्ना"), solution="दो बजे।"):
+        return self.stamped(language="hi", title="एक केस", texts=list(texts), question="कब?", solution=solution,
+                            option="उत्तर")
+
+    def test_translations_in_step_with_their_english_pass(self):
+        self.write_translation(301, self.stamped())
+        self.write_translation(301, self.hindi(), "hi")
+        rc, out = self.run_tool(check_cases.main, "301", "--stats")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("translations of the 1 cases: de 1, hi 1", out)
+
+    def test_each_fault_is_named_with_the_case_and_the_language(self):
+        rows = [
+            ("pending", translation_xml(301), 'case 301, de: not reviewed yet (from="pending")'),
+            ("stale", translation_xml(301, made_from="0123456789abcdef"), "case 301, de: made from older English text"),
+            ("a page fewer", self.stamped(pages=2), "case 301, de: 2 pages, the English 3"),
+            ("an option more", self.stamped(options=5), "case 301, de: 5 options, the English 4"),
+            ("an empty page", self.stamped(texts=["Eins " + WORDS_50, " ", "Drei " + WORDS_50]),
+             "case 301, de: no text in page 2"),
+            ("no title", self.stamped(title=""), "no text in the title"),
+            ("the right option marked", self.stamped().replace("<option>", '<option right="true">', 1),
+             "right= on <option>"),
+            ("a picture", self.stamped().replace("<page>", '<page picture="cases/pictures/case-301.png">', 1),
+             "picture= on <page>"),
+            ("another case", self.stamped().replace('number="301"', 'number="302"'),
+             "number='302', but the file is de/case-301.xml"),
+            ("another language", self.stamped().replace('language="de"', 'language="nl"'),
+             "language='nl', but the file is in de/"),
+            ("not xml", "<translation number='301'>", "case 301, de: not valid XML"),
+            ("another root", "<case number='301'/>", "the root element is <case>, not <translation>"),
+            ("a page beyond the game's limit", self.stamped(texts=["x" * 10001, "b " + WORDS_50, "c " + WORDS_50]),
+             "page 1 has 10001 characters, the most the game shows is 10000"),
+        ]
+        for name, xml, message in rows:
+            with self.subTest(name):
+                self.write_translation(301, xml)
+                self.write_translation(301, self.hindi(), "hi")
+                rc, out = self.run_tool(check_cases.main, "301")
+                self.assertEqual(rc, 1, out)
+                self.assertIn(message, out)
+
+    def test_hindi_text_the_legacy_face_would_misdraw_is_named(self):
+        for text, shown in (("श्री Corvain", "'C'"), ("केस*", "'*'"), ("^केस", "'^'"), ("ßकेस", "'ß'")):
+            with self.subTest(text):
+                self.write_translation(301, self.hindi(texts=(text, "दो", "तीन"), solution="दो बजे × 2।"), "hi")
+                self.write_translation(301, self.stamped())
+                rc, out = self.run_tool(check_cases.main, "301")
+                self.assertIn("case 301, hi: page 1 holds %s, which the Hindi face draws as another sign" % shown, out)
+                self.assertEqual(out.count("Hindi face"), 1, out)  # the sign × is no letter
+
+    def test_a_case_missing_in_a_language_of_the_tables_fails_counted_per_language(self):
+        for n in (302, 303, 305):
+            self.write_case(n, case_xml(n, title="Case %d" % n, trick="trick-%d" % n))
+        self.write_translation(302, self.stamped(302))
+        self.write_translation(303, translation_xml(303, language="nl"), "nl")  # no table speaks it
+        rc, out = self.run_tool(check_cases.main)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("de: 3 of 4 cases have no translation (301, 303, 305)", out)
+        self.assertIn("hi: 4 of 4 cases have no translation (301-303, 305)", out)
+        self.assertIn("cases/nl/: no string table strings-nl.xml speaks this language", out)
+
+    def test_the_stamp_command_writes_the_current_stamp_and_refuses_what_does_not_match(self):
+        self.write_case(302, case_xml(302, title="Other", trick="other-trick"))
+        self.write_translation(301, translation_xml(301))
+        self.write_translation(302, translation_xml(302, pages=2))
+        rc, out = self.run_tool(check_cases.main, "--stamp", "de", "all")
+        self.assertEqual(rc, 1)
+        self.assertIn("case 301, de: stamped %s" % cf.stamp(cf.Case(301)), out)
+        self.assertIn("case 302, de: not stamped: 2 pages, the English 3", out)
+        with open(cf.translation_path(301, "de"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), translation_xml(301, made_from=cf.stamp(cf.Case(301))))
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertEqual(rc, 1)  # hi is still missing, de is in step
+        self.assertNotIn("case 301, de", out)
+        # The English moves on: the stamp no longer matches until the translation is stamped again.
+        self.write_case(301, case_xml(301, solution="It was B, because of the bell."))
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertIn("case 301, de: made from older English text", out)
+        rc, out = self.run_tool(check_cases.main, "--stamp", "de", "301")
+        self.assertEqual(rc, 0, out)
+        rc, out = self.run_tool(check_cases.main, "301")
+        self.assertNotIn("case 301, de", out)
+
+    def test_the_stamp_covers_every_text_a_player_reads(self):
+        before = cf.stamp(cf.Case(301))
+        for name, xml in (("title", case_xml(301, title="B Title")), ("page", case_xml(301, words=WORDS_50 + " x")),
+                          ("question", case_xml(301).replace("Who?", "Whom?")),
+                          ("option", case_xml(301).replace("At one", "At 1")),
+                          ("solution", case_xml(301, solution="It was B."))):
+            with self.subTest(name):
+                self.write_case(301, xml)
+                self.assertNotEqual(cf.stamp(cf.Case(301)), before)
+        # Notes the game ignores and the layout of the file are no part of it.
+        self.write_case(301, case_xml(301, level="3", trick="another-trick").replace("<page", "\n  <page"))
+        self.assertEqual(cf.stamp(cf.Case(301)), before)
 
 
 def person_case(number, alibis, right, texts=None, devices=None, case_devices=None):
