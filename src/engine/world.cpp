@@ -238,6 +238,7 @@ void World::StepFrame(double dt) {
     deltaTime_ = dt;
     gameTime_ += dt;
     realTime_ += dt;
+    wakeAt_ = std::numeric_limits<double>::infinity();
 
     std::vector<std::function<void()>> posted;
     {
@@ -337,20 +338,24 @@ std::int64_t World::FramesUntilDue(double dt) const {
     }
     if (!queuedPresses_.empty() || !pendingScene_.empty() || !pendingDestroy_.empty()) return 0;
     std::int64_t frames = -1;
+    // `ahead`: frames after this one until the one that has work. One frame short of it: the
+    // clocks add up frame by frame, so the due frame is never passed.
+    auto due = [&frames](std::int64_t ahead) {
+        const std::int64_t free = std::max<std::int64_t>(0, ahead - 2);
+        frames = frames < 0 ? free : std::min(frames, free);
+        return frames == 0;
+    };
+    auto aheadUntil = [dt](double at, double now) {
+        return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((at - now) / dt)));
+    };
+    if (std::isfinite(wakeAt_) && due(aheadUntil(wakeAt_, realTime_))) return 0;
     for (const auto& r : sequences_) {
         if (r->ended || !r->handle) continue;
         const Sequence::promise_type& p = r->handle.promise();
-        std::int64_t ahead = 0;  // frames after this one until the one it is due in
-        if (p.byFrames) {
-            ahead = std::max<std::int64_t>(1, p.dueFrame - frame_);
-        } else {
-            const double now = p.clock == Clock::Game ? gameTime_ : realTime_;
-            ahead = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((p.due - now) / dt)));
-        }
-        // One frame short of it: the clocks add up frame by frame, so the due frame is never passed.
-        const std::int64_t free = std::max<std::int64_t>(0, ahead - 2);
-        frames = frames < 0 ? free : std::min(frames, free);
-        if (frames == 0) return 0;
+        const std::int64_t ahead = p.byFrames
+                                       ? std::max<std::int64_t>(1, p.dueFrame - frame_)
+                                       : aheadUntil(p.due, p.clock == Clock::Game ? gameTime_ : realTime_);
+        if (due(ahead)) return 0;
     }
     for (const auto& ref : VisibleComponents())
         if (const Component* c = ref.Get(); c && c->started_ && c->Visible() && c->Animating()) return 0;
