@@ -133,15 +133,15 @@ bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
         text_.DropUnused();
         pictures_.DropUnused();
         prefitted_.clear();
-        prefitIdle_ = 0;
-    } else if (drawn == 0 && prefitIdle_-- <= 0) {
-        // A frame with nothing to draw has time for the next page's or panel's text size; once
-        // every label has one, look again only now and then (panels come and go).
-        bool found = false;
-        for (Object* root : world.Roots())
-            if ((found = PrefitOne(*root))) break;
-        prefitIdle_ = found ? 0 : 60;
+        prefitLeft_ = true;
     }
+    // What changed since the last search may have brought labels (a panel made, a page set).
+    if (const std::int64_t changed = world.FrameCount() - world.QuietFrames(); changed != prefitFor_) {
+        prefitFor_ = changed;
+        prefitLeft_ = true;
+    }
+    // A frame with nothing to draw has time for the next page's or panel's text size.
+    if (drawn == 0 && prefitLeft_) prefitLeft_ = Prefit(world, kPrefitSeconds);
     text_.EndFrame();
     pictures_.EndFrame();
     world_ = nullptr;
@@ -294,7 +294,8 @@ bool SceneRenderer::BuildList(const World& world, double seconds) {
     const Object* overlay = world.Overlay();
     for (Object* root : world.Roots()) {
         bool overlaid = false;
-        for (std::size_t i = 0; i < overlay->ChildCount() && !overlaid; ++i) overlaid = overlay->Child(i) == root;
+        for (std::size_t i = 0; i < overlay->ChildCount() && !overlaid; ++i)
+            overlaid = overlay->Child(i) == root;
         DrawTree(*root, {}, overlaid ? whole : canvas);
     }
 
@@ -313,24 +314,39 @@ bool SceneRenderer::Ready(const TextRequest& request) {
     }
 }
 
-// Finds the first best-fit label not worked out yet, shown or not, and works out its size (and,
-// with its text set, renders it).
-bool SceneRenderer::PrefitOne(const Object& object) {
-    if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
-                                                           !(label->text.empty() && label->fitText.empty()) &&
-                                                           prefitted_.insert(label).second) {
-        SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
-        if (box.w > 0 && box.h > 0) {
-            const TextRequest request = RequestFor(object, *label, box, label->color);
-            text_.Prefit(request);
-            // A panel's text known before it shows (a case's answer) is rendered too.
-            if (!label->text.empty()) text_.Prerender(request);
-            return true;
+// Works out the size of every best-fit label not worked out yet, shown or not (and, with its text
+// set, renders it), while `seconds` last; true when some are left for a later frame.
+bool SceneRenderer::Prefit(const World& world, double seconds) {
+    const Uint64 deadline = SDL_GetPerformanceCounter() +
+                            static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    world_ = &world;
+    std::vector<const Object*> stack;
+    const std::vector<Object*> roots = world.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    bool left = false;
+    while (!stack.empty() && !left) {
+        const Object* object = stack.back();
+        stack.pop_back();
+        if (const Label* label = object->GetComponent<Label>();
+            label && label->bestFit && !(label->text.empty() && label->fitText.empty()) &&
+            !prefitted_.contains(label)) {
+            if (SDL_GetPerformanceCounter() >= deadline) {
+                left = true;
+                break;
+            }
+            prefitted_.insert(label);
+            SDL_Rect box = ToPixels(world.CanvasToScreen(object->WorldRect()));
+            if (box.w > 0 && box.h > 0) {
+                const TextRequest request = RequestFor(*object, *label, box, label->color);
+                text_.Prefit(request);
+                // A panel's text known before it shows (a case's answer) is rendered too.
+                if (!label->text.empty()) text_.Prerender(request);
+            }
         }
+        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->Child(i));
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (PrefitOne(*object.Child(i))) return true;
-    return false;
+    world_ = nullptr;
+    return left;
 }
 
 // A toggle without its own "Checkmark" child gets a box at its left: filled when on.

@@ -46,7 +46,7 @@ public:
     bool Holding() const { return heldFrames_ > 0; }
     // Work left for the coming frames even if nothing changes: a screen readied, pictures
     // decoding, text of hidden labels to size ahead.
-    bool Busy() const { return Holding() || pictures_.Pending() || prefitIdle_ <= 0; }
+    bool Busy() const { return Holding() || pictures_.Pending() || prefitLeft_; }
     // Draw(), with every picture in it decoded and the text of a new screen sized: what a
     // screenshot should show.
     void DrawComplete(const World& world);
@@ -72,6 +72,8 @@ public:
     // Under the press guard (World::kPressGuard, nine frames), so no control of a new screen
     // takes a press before it has been drawn.
     static constexpr int kMostHeldFrames = 8;
+    // How long a frame with nothing to draw may spend sizing text ahead (labels not shown yet).
+    static constexpr double kPrefitSeconds = 0.004;
 
 private:
     struct Tint {
@@ -86,7 +88,7 @@ private:
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
     TextRequest RequestFor(const Object& object, const Label& label, const SDL_Rect& box, Color color) const;
-    bool PrefitOne(const Object& object);
+    bool Prefit(const World& world, double seconds);
     void DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint);
     void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
     void Fill(const SDL_Rect& box, Color color, int radius);
@@ -123,7 +125,8 @@ private:
     int outputWidth_ = 0, outputHeight_ = 0;  // of the list being built
     int heldFrames_ = 0;                      // frames the last picture has stayed up for a new screen
     std::set<const Label*> prefitted_;        // compared only, never followed: labels may be gone
-    int prefitIdle_ = 0;                      // idle frames to let pass before looking for labels again
+    bool prefitLeft_ = true;                  // labels may be left to size ahead
+    std::int64_t prefitFor_ = -1;             // the world's last busy frame when labels were looked for
     Color letterbox_ = Color::Black();
 };
 
