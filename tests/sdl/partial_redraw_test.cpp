@@ -315,6 +315,35 @@ TEST_P(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     ExpectSameAsAFullRedraw("the panel shown");
 }
 
+// A screen of many labels not shown yet (a long list) has them all sized within a few idle frames,
+// not one a frame, and then the renderer rests, so an idle window may sleep.
+TEST_P(PartialRedraw, IdleFramesSizeManyLabelsAheadInAFewFramesThenRest) {
+    engine::Object* list = world_.CreateObject("list", canvas_);
+    list->layout = RectTransform::Stretch();
+    list->SetActive(false);
+    for (int i = 0; i < 300; ++i) {
+        engine::Label* tile = Text(list, "tile", "Case " + std::to_string(201 + i),
+                                   RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 120}), {34, 30, 28, 255});
+        tile->bestFit = true;
+        tile->maxSize = 60;
+    }
+    auto& renderer = backend_->Renderer();
+    int frames = 0;
+    while (renderer.Busy() && frames < 300) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_LT(frames, 100) << "sized about one label a frame";
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        EXPECT_FALSE(renderer.Busy()) << "looked for labels again with nothing changed, frame " << i;
+    }
+    const std::int64_t searches = renderer.Text().FitSearches();
+    list->SetActive(true);
+    Frame();
+    EXPECT_EQ(renderer.Text().FitSearches(), searches) << "showing the list sized its labels";
+}
+
 // Pictures keep only their drawn size, within a small budget, however many come and go.
 TEST_P(PartialRedraw, PicturesStayWithinTheirBudget) {
     engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
