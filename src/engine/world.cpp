@@ -189,6 +189,7 @@ void World::Created(Component& c) {
 void World::Show(Component& c) {
     busyFrame_ = frame_;
     c.shown_ = true;
+    if (!c.started_) startsPending_ = true;
     if (auto* control = dynamic_cast<Selectable*>(&c)) {
         MarkAppeared(*control);
         if (control->GetObject().WorldRect().Contains(lastPressAt_)) control->guard_ = kRepeatGuard;
@@ -252,20 +253,18 @@ void World::StepFrame(double dt) {
     ProcessInput();
 
     std::vector<Ref<Component>> components = VisibleComponents();
-    for (auto& ref : components) {
-        Component* c = ref.Get();
-        if (c && c->created_ && !c->started_ && c->Visible()) {
-            busyFrame_ = frame_;
-            c->started_ = true;
-            c->OnStart();
-        }
-    }
+    startsPending_ = false;
+    for (auto& ref : components) Start(ref.Get());
+    StartShown();
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->started_ && c->Visible()) c->OnFrame();
     }
 
     ResumeDue();
+    // What the frame's work showed (a page, a list's tiles) starts in it too, so it is whole when
+    // the frame is drawn; its first every-frame call comes with the next frame.
+    StartShown();
 
     auto destroys = std::move(pendingDestroy_);
     pendingDestroy_.clear();
@@ -360,6 +359,27 @@ std::int64_t World::FramesUntilDue(double dt) const {
     for (const auto& ref : VisibleComponents())
         if (const Component* c = ref.Get(); c && c->started_ && c->Visible() && c->Animating()) return 0;
     return frames;
+}
+
+void World::Start(Component* c) {
+    if (!c || !c->created_ || c->started_ || !c->Visible()) return;
+    busyFrame_ = frame_;
+    c->started_ = true;
+    c->OnStart();
+}
+
+void World::StartShown() {
+    // Bounded: starts that keep showing new components each time would otherwise never end.
+    for (int pass = 0; pass < kStartPasses && startsPending_; ++pass) {
+        startsPending_ = false;
+        for (auto& ref : VisibleComponents()) Start(ref.Get());
+    }
+}
+
+bool World::Readying() const {
+    for (const auto& ref : VisibleComponents())
+        if (const Component* c = ref.Get(); c && c->created_ && c->Visible() && c->Readying()) return true;
+    return false;
 }
 
 void World::SkipQuietFrames(std::int64_t frames, double dt) {

@@ -73,8 +73,9 @@ public:
     void RegisterTemplate(const std::string& path, Prefab prefab) { templates_[path] = std::move(prefab); }
     const Prefab* LoadTemplate(const std::string& path) const;
 
-    // Frame loop. A frame: posted calls, onInput, input and presses, starts, every-frame hooks, timed
-    // work, then deferred destroys, the scene load and the frame-end hooks.
+    // Frame loop. A frame: posted calls, onInput, input and presses, starts (with those of what
+    // they show), every-frame hooks, timed work, the starts of what those showed, then deferred
+    // destroys, the scene load and the frame-end hooks.
     void StepFrame(double dt);
     // Steps frames of `dt` until `seconds` of game time have passed.
     void Advance(double seconds, double dt = 1.0 / 60.0);  // does nothing in the background
@@ -113,6 +114,11 @@ public:
     // (-1: none is waiting). 0 when the next frame has work, a visible component animates, or the
     // last busy frame is too recent for what polls its results to have seen them.
     std::int64_t FramesUntilDue(double dt) const;
+    // Components have been shown for the first time since the last frame began: they start at
+    // the beginning of the next one (and a label of theirs may have no text until then).
+    bool StartsPending() const { return startsPending_; }
+    // A visible component says the screen it builds is not complete yet (Component::Readying).
+    bool Readying() const;
     // Passes `frames` frames in which nothing happens without walking the tree: the clocks
     // and the frame count move exactly as that many StepFrame(dt) calls would move them.
     void SkipQuietFrames(std::int64_t frames, double dt);
@@ -207,6 +213,10 @@ private:
     float AboveBand() const;    // screen pixels above the bottom band
     Vec2 CanvasOrigin() const;  // the canvas's top-left corner on the screen
     void ApplySceneLoad();
+    void Start(Component* component);
+    // Starts the components shown since the last starts, and what those starts show in turn.
+    void StartShown();
+    static constexpr int kStartPasses = 8;
     // Components of active objects, scene first, then kept, then overlay, in tree order.
     std::vector<Ref<Component>> VisibleComponents() const;
     template <class F>
@@ -234,6 +244,7 @@ private:
     std::int64_t busyFrame_ = 0;
     double wakeAt_ = std::numeric_limits<double>::infinity();
     bool background_ = false;
+    bool startsPending_ = false;
     bool quitRequested_ = false, quitRun_ = false;
 
     std::vector<std::unique_ptr<Running>> sequences_;
