@@ -211,6 +211,19 @@ void PictureCache::FinishPending() {
     }
 }
 
+bool PictureCache::FinishPendingBy(std::chrono::steady_clock::time_point deadline) {
+    bool all = true;
+    for (auto& [path, e] : entries_) {
+        if (!e.decoding.valid()) continue;
+        if (e.decoding.wait_until(deadline) != std::future_status::ready) {
+            all = false;
+            continue;
+        }
+        Take(path, e);
+    }
+    return all;
+}
+
 void PictureCache::Evict(std::size_t budget) {
     // A picture asked for and then not drawn again (its screen went) is of no use once decoded.
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -1,6 +1,7 @@
 #include "engine/sdl/scene_renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -69,7 +70,7 @@ SceneRenderer::~SceneRenderer() {
 static_assert(SceneRenderer::kMostHeldFrames / 60.0 < World::kPressGuard,
               "a new screen is drawn before its controls take presses");
 
-bool SceneRenderer::Draw(const World& world) { return Draw(world, kPrepareSeconds); }
+bool SceneRenderer::Draw(const World& world) { return Draw(world, prepareSeconds_); }
 
 bool SceneRenderer::Draw(const World& world, double prepareSeconds) {
     if (!useTarget_) return DrawFrame(world, prepareSeconds);
@@ -101,26 +102,35 @@ void SceneRenderer::Show() {
 bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
     world_ = &world;
     bool built = false;
-    if (const std::string& name = world.ActiveSceneName(); !scene_.empty() && name != scene_) {
-        if (name != incoming_) {
-            incoming_ = name;
-            loadedAt_ = world.FrameCount();
-        }
-        // A screen's components start in the frame after it loads; only then is its text known.
-        const bool started = world.FrameCount() > loadedAt_ || std::isinf(prepareSeconds);
-        // Screens that follow each other faster than they can be readied are drawn all the same
-        // now and then, so what the skipped ones left behind is let go.
-        if (heldFrames_ < kMostHeldFrames) {
-            built = started && BuildList(world, prepareSeconds);
-            if (!built) {
-                // The last picture stays up until the new screen's first frame is ready to draw.
-                ++heldFrames_;
-                const bool drew = list_.Repeat(renderer_, keepsPixels_);
-                world_ = nullptr;
-                return drew;
-            }
+    const bool newScreen = !scene_.empty() && world.ActiveSceneName() != scene_;
+    // What was shown after the frame's starts starts in the next frame, and what a timed step of
+    // the next frames completes (a label's text, a list's tiles) is not there yet: neither is drawn
+    // half made (a screenshot shows whatever there is). Only a frame that did something can have
+    // changed that; one that waits too long for it is drawn all the same, once.
+    const bool readying = world.QuietFrames() < 1 && world.Readying();
+    if (!readying) readyingShown_ = false;
+    const bool unstarted =
+        !std::isinf(prepareSeconds) && (world.StartsPending() || (readying && !readyingShown_));
+    // Screens that follow each other faster than they can be readied are drawn all the same now
+    // and then, so what the skipped ones left behind is let go.
+    if ((newScreen || unstarted) && heldFrames_ < kMostHeldFrames) {
+        // A new screen's text is sized and rendered within the frame's budget; only what does not
+        // fit waits for the next frame.
+        built = !unstarted && newScreen && BuildList(world, prepareSeconds);
+        // Its pictures decode on their own thread meanwhile: the screen waits for them within the
+        // same budget, and is drawn with them.
+        if (built && pictures_.Pending())
+            built = pictures_.FinishPendingBy(readyBy_) &&
+                    BuildList(world, std::numeric_limits<double>::infinity());
+        if (!built && (unstarted || newScreen)) {
+            // The last picture stays up until the new one is ready to draw.
+            ++heldFrames_;
+            const bool drew = list_.Repeat(renderer_, keepsPixels_);
+            world_ = nullptr;
+            return drew;
         }
     }
+    if (readying) readyingShown_ = true;
     heldFrames_ = 0;
     if (!built) BuildList(world, std::numeric_limits<double>::infinity());
     text_.TakeChanges(changes_);
@@ -152,7 +162,7 @@ void SceneRenderer::DrawComplete(const World& world) {
     Draw(world, std::numeric_limits<double>::infinity());
     if (!pictures_.Pending()) return;
     pictures_.FinishPending();
-    Draw(world);
+    Draw(world, std::numeric_limits<double>::infinity());
 }
 
 void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& clip) {
@@ -263,15 +273,18 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
 
 // The frame's draw list. With a limited time (a new screen being readied) its labels are sized
 // and rendered, a piece at a time, only while the time lasts, and its pictures start decoding: true
-// when this frame found no such work left, so the list is the screen's first frame and it only
-// draws. With no limit everything is done now, and it is always true.
+// when all of it was done in time, so the list is the screen's first frame. With no limit
+// everything is done now, and it is always true.
 bool SceneRenderer::BuildList(const World& world, double seconds) {
     readying_ = !std::isinf(seconds);
     outOfTime_ = false;
+    if (readying_)
+        readyBy_ = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds));
     deadline_ =
         SDL_GetPerformanceCounter() +
         (readying_ ? static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency())) : 0);
-    const std::int64_t renders = text_.Renders(), searches = text_.FitSearches();
 
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     list_.Begin(outputWidth_, outputHeight_);
@@ -299,8 +312,7 @@ bool SceneRenderer::BuildList(const World& world, double seconds) {
         DrawTree(*root, {}, overlaid ? whole : canvas);
     }
 
-    const bool ready =
-        !readying_ || (!outOfTime_ && text_.Renders() == renders && text_.FitSearches() == searches);
+    const bool ready = !readying_ || !outOfTime_;
     readying_ = false;
     return ready;
 }

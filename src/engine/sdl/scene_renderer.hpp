@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -53,6 +54,9 @@ public:
 
     // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
     void SetLetterbox(Color colour) { letterbox_ = colour; }
+    // How long a frame may spend readying a new screen (kPrepareSeconds unless set), for tests and
+    // benchmarks that need the path a faster or slower machine would take.
+    void SetPrepareBudget(double seconds) { prepareSeconds_ = seconds; }
 
     // The size in output pixels a label's text is drawn at, best fit worked out (0: no text), and
     // the pixels a size of the label's comes to where it stands.
@@ -66,9 +70,10 @@ public:
     // How a held button and a disabled control differ from their colours.
     static constexpr float kPressedShade = 0.78f;
     static constexpr float kDisabledAlpha = 0.5f;
-    // How long a frame may spend on a new screen's text before the screen is first drawn; the
-    // rest waits for the next frame, and the old screen stays up until then.
-    static constexpr double kPrepareSeconds = 0.0015;
+    // How long a frame may spend on a new screen's text: about half a 60 Hz frame, so a screen
+    // whose text fits is drawn in the frame it starts in. What does not fit waits for the next
+    // frame, and the old screen stays up until then.
+    static constexpr double kPrepareSeconds = 0.010;
     // Under the press guard (World::kPressGuard, nine frames), so no control of a new screen
     // takes a press before it has been drawn.
     static constexpr int kMostHeldFrames = 8;
@@ -116,17 +121,18 @@ private:
     bool keepsPixels_ = false;
     bool useTarget_ = false;
     SDL_Texture* target_ = nullptr;
-    std::string scene_;     // the screen drawn last
-    std::string incoming_;  // a new screen not drawn yet, and the frame it came in
-    std::int64_t loadedAt_ = 0;
+    std::string scene_;      // the screen drawn last
     bool readying_ = false;  // the list being built readies a new screen, until deadline_
     bool outOfTime_ = false;
     Uint64 deadline_ = 0;
-    int outputWidth_ = 0, outputHeight_ = 0;  // of the list being built
-    int heldFrames_ = 0;                      // frames the last picture has stayed up for a new screen
-    std::set<const Label*> prefitted_;        // compared only, never followed: labels may be gone
-    bool prefitLeft_ = true;                  // labels may be left to size ahead
-    std::int64_t prefitFor_ = -1;             // the world's last busy frame when labels were looked for
+    std::chrono::steady_clock::time_point readyBy_;  // deadline_, for the pictures' decoding
+    int outputWidth_ = 0, outputHeight_ = 0;         // of the list being built
+    double prepareSeconds_ = kPrepareSeconds;
+    bool readyingShown_ = false;        // drawn while a component still said it was readying
+    int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
+    std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
+    bool prefitLeft_ = true;            // labels may be left to size ahead
+    std::int64_t prefitFor_ = -1;       // the world's last busy frame when labels were looked for
     Color letterbox_ = Color::Black();
 };
 
