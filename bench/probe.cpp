@@ -2,6 +2,7 @@
 // lines, for the benchmarks that must not share a process with others:
 //   corvain_bench_probe frames SCRIPT   times of the case-screen frames of a scripted play, in order
 //   corvain_bench_probe memory N        resident memory after 5 and after N distinct cases
+//   corvain_bench_probe menus N         resident memory after 100 and after N menu visits
 #include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -238,6 +239,27 @@ int Memory(int count) {
     return 0;
 }
 
+// Resident memory after 100 and after `count` visits of the main menu and the case list in turn,
+// in the window (each main-menu visit re-plans the reminders).
+int MenuMemory(int count) {
+    Session session(CORVAIN_ASSETS_DIR);
+    if (!session.window) return 1;
+    corvain::Game& game = *session.game;
+    game.Start();
+    for (int i = 0; i < 60; ++i) session.window->Frame();
+    double after100 = 0;
+    for (int visit = 1; visit <= count; ++visit) {
+        for (const char* scene : {"MainMenu", "LevelMenu"}) {
+            game.World().LoadScene(scene);
+            for (int i = 0; i < 3; ++i) session.window->Frame();
+        }
+        if (visit == 100) after100 = ResidentMegabytes();
+    }
+    std::printf("rss_after_100_visits_mb %.2f\nrss_after_%d_visits_mb %.2f\nnotifications_kept %zu\n",
+                after100, count, ResidentMegabytes(), game.Notifications().Kept());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,6 +268,7 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "frames" && argc > 2) return Frames(argv[2]);
     if (mode == "memory") return Memory(argc > 2 ? std::atoi(argv[2]) : 200);
-    std::cerr << "usage: corvain_bench_probe frames SCRIPT | memory [N]\n";
+    if (mode == "menus") return MenuMemory(argc > 2 ? std::atoi(argv[2]) : 1000);
+    std::cerr << "usage: corvain_bench_probe frames SCRIPT | memory [N] | menus [N]\n";
     return 2;
 }
