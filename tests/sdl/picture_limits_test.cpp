@@ -119,8 +119,42 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLimits,
                                            Sized{"the_largest_it_draws", 4096, 64, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// The size comes from the header alone, for both kinds of picture the game draws.
-TEST(PictureSize, ComesFromThePngOrJpegHeader) {
+// Pictures are decoded as PNG only: another kind of file, or a PNG cut short, is refused with one
+// line and what holds it shows its plain colour.
+TEST_F(OffscreenWindow, APictureThatIsNoWholePngIsRefusedWithOneLine) {
+    const std::string folder = ::testing::TempDir() + "corvain-not-png-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string png = BlackPng(64, 64);
+    const std::pair<const char*, std::string> files[] = {
+        {"a JPEG", std::string("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x01\x2C\x01\xF4\x03", 18)},
+        {"a PNG cut short", png.substr(0, png.size() - 16)},
+    };
+    engine::Resources::SetRoot(folder);
+    engine::Image* picture =
+        Panel(canvas_, "picture", RectTransform::Box({0.5f, 0.5f}, {0, 0}, {600, 600}), {255, 255, 255, 255});
+    int n = 0;
+    for (const auto& [what, bytes] : files) {
+        const std::string name = "picture-" + std::to_string(++n) + ".png";
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        picture->picture = name;
+        const std::size_t mark = engine::Log::LineCount();
+        Capture();
+        backend_->Renderer().Pictures().FinishPending();
+        Frame();
+        Capture();
+        const SDL_Rect box = PixelsOf(picture->GetObject());
+        EXPECT_EQ(Pixel(box.x + box.w / 2, box.y + box.h / 2), (Rgb{255, 255, 255})) << what;
+        int refused = 0;
+        for (const auto& line : engine::Log::LinesSince(mark))
+            refused += line.text.find("picture '" + name + "' does not load") != std::string::npos;
+        EXPECT_EQ(refused, 1) << what;
+    }
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    std::filesystem::remove_all(folder);
+}
+
+// The size comes from the PNG header alone; any other kind of picture has none.
+TEST(PictureSize, ComesFromThePngHeader) {
     const std::string png = BlackPng(640, 480);
     auto size = engine::ReadPictureSize(png);
     ASSERT_TRUE(size);
@@ -128,11 +162,7 @@ TEST(PictureSize, ComesFromThePngOrJpegHeader) {
     EXPECT_EQ(size->height, 480);
     // A JPEG: SOI, an APP0 segment, then the frame header with height 300 and width 500.
     const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x01\x2C\x01\xF4\x03", 18);
-    size = engine::ReadPictureSize(jpeg);
-    ASSERT_TRUE(size);
-    EXPECT_EQ(size->width, 500);
-    EXPECT_EQ(size->height, 300);
-    for (const std::string& bad : {png.substr(0, 20), jpeg.substr(0, 12), std::string("GIF89a........")})
+    for (const std::string& bad : {png.substr(0, 20), jpeg, std::string("GIF89a........")})
         EXPECT_FALSE(engine::ReadPictureSize(bad));
 }
 
