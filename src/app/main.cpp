@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
     }
     if (options->frames) {
         for (long i = 0; i < *options->frames && !game.World().QuitRequested(); ++i) frontend->Frame();
-        game.Quit();
-        return 0;
+    } else {
+        frontend->RunUntilClosed();
     }
-    frontend->RunUntilClosed();
     game.Quit();
+    frontend->EndingProcess();
     return 0;
 }

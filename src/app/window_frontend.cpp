@@ -173,6 +173,11 @@ void WindowFrontend::Wheel(float notches) {
     SDL_PushEvent(&event);
 }
 
+void WindowFrontend::EndingProcess() {
+    if (auto* mixer = dynamic_cast<engine::sdl::MixerAudioDevice*>(&impl_->game.World().Audio()))
+        mixer->LeaveOpenAtExit();
+}
+
 void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }
 
 bool WindowFrontend::Screenshot(const std::string& path, std::string& error) {
