@@ -49,10 +49,11 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] {
         store_->Commit();
-        const bool filesWritten = dataFiles_.Commit();
+        // The files are synced on a worker: no frame waits for the disk.
+        const bool filesWritten = dataFiles_.StartCommit();
         analytics_.Flush();
-        // What could not be saved is tried again frame by frame, counted in commits, so an idle
-        // window does not sleep through the retries.
+        // What could not be saved yet is tried again (or taken in) frame by frame, counted in
+        // commits, so an idle window does not sleep through it.
         if (store_->Retrying() || !filesWritten) world_.WakeAt(world_.RealTime());
     }));
     // Going to the background and quitting may be the process's last words: those reach the disk.
@@ -80,6 +81,7 @@ void Game::DeliverAnalyticsTo(const std::string& url) {
 void Game::Settle() {
     push_.WaitIdle();
     analytics_.WaitIdle();
+    dataFiles_.Finish();
 }
 
 void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "episodes/level_controller.hpp"
@@ -71,6 +74,31 @@ TEST_F(Visits, AThousandCasesOpenedFromTheListHoldWhatAHundredDo) {
         if (load == 100) early = Count();
     }
     EXPECT_EQ(Count(), early);
+}
+
+// The reminders re-planned at each visit reach the disk from a thread of the files' own: the
+// game's frame never waits for a sync.
+TEST(VisitsOnDisk, TheMainMenuWritesTheRemindersOffTheGameThread) {
+    engine::StaticState::ResetAll();
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    const std::string folder = ::testing::TempDir() + "corvain-visits-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    {
+        Game game(std::make_unique<platform::InMemoryStore>(), folder);
+        game.Device().language = "English";
+        game.World().LoadSceneNow("MainMenu");
+        for (int i = 0; i < 3; ++i) {
+            game.Settle();
+            game.World().StepFrame(Game::kFrame);
+        }
+        game.Settle();
+        EXPECT_TRUE(std::filesystem::exists(folder + "/NotificationData.dat"));
+        EXPECT_NE(game.Files().LastWriter(), std::thread::id()) << "nothing was written";
+        EXPECT_NE(game.Files().LastWriter(), std::this_thread::get_id())
+            << "the game's thread wrote the files";
+    }
+    engine::StaticState::ResetAll();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
