@@ -1,10 +1,5 @@
 #include "platform/simulated_push.hpp"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -174,41 +169,15 @@ void SimulatedPush::WatchInbox(const std::string& folder, double period) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (watcher_.joinable()) return;
-    // The folder tells when a file is written into it, so the watcher sleeps until then; where it
-    // cannot, it looks every `period`.
-    int changes = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    if (changes >= 0 && inotify_add_watch(changes, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
-        close(changes);
-        changes = -1;
-    }
-    if (changes >= 0) {
-        stopFd_ = eventfd(0, EFD_CLOEXEC);
-        if (stopFd_ < 0) {
-            close(changes);
-            changes = -1;
-        }
-    }
-    watcher_ = std::thread([this, folder, period, changes] {
-        const int periodMs = static_cast<int>(period * 1000.0);
+    watcher_ = std::thread([this, folder, period] {
         std::unique_lock lock(watchMutex_);
         while (!watchStop_) {
             lock.unlock();
             // Files wait until messaging is up, so the first ones are not raised to no one.
-            const bool started = started_.load();
-            if (started) ReadInbox(folder);
-            if (changes >= 0) {
-                pollfd fds[2] = {{changes, POLLIN, 0}, {stopFd_, POLLIN, 0}};
-                poll(fds, 2, started ? -1 : periodMs);
-                char drained[4096];
-                while (read(changes, drained, sizeof drained) > 0) {
-                }
-            }
+            if (started_.load()) ReadInbox(folder);
             lock.lock();
-            if (changes < 0)
-                watchWake_.wait_for(lock, std::chrono::duration<double>(period),
-                                    [this] { return watchStop_; });
+            watchWake_.wait_for(lock, std::chrono::duration<double>(period), [this] { return watchStop_; });
         }
-        if (changes >= 0) close(changes);
     });
 }
 
@@ -218,13 +187,7 @@ void SimulatedPush::Stop() {
         watchStop_ = true;
         watchWake_.notify_all();
     }
-    if (stopFd_ >= 0) {
-        const std::uint64_t one = 1;
-        if (write(stopFd_, &one, sizeof one) < 0) engine::Log::Error("push: cannot stop the inbox watcher");
-    }
     if (watcher_.joinable()) watcher_.join();
-    if (stopFd_ >= 0) close(stopFd_);
-    stopFd_ = -1;
     worker_.Stop();
 }
 

@@ -37,9 +37,8 @@ public:
     // A message file: {"notification": {"title", "body"}, "from", "link", "data": {...}}, every
     // part optional. Nothing, with `error` filled, when it is not one.
     static std::optional<PushMessage> ParseMessage(const std::string& json, std::string& error);
-    // Looks into `folder` whenever a file is written into it (every `period` seconds where the
-    // system cannot tell, and until the check has found the services available); each *.json
-    // file found is read once, removed, and delivered.
+    // Looks into `folder` every `period` seconds, once the check has found the services
+    // available; each *.json file found is read once, removed, and delivered.
     void WatchInbox(const std::string& folder, double period = 0.25);
     // Takes in what `folder` holds right now (the watcher's one look).
     void ReadInbox(const std::string& folder);
@@ -62,7 +61,6 @@ private:
     std::mutex watchMutex_;
     std::condition_variable watchWake_;
     bool watchStop_ = false;
-    int stopFd_ = -1;  // wakes the watcher's wait on the folder to stop it
     std::thread watcher_;
     TaskWorker worker_;
 };

@@ -109,28 +109,6 @@ TEST(PushInbox, TheWatcherWaitsForMessagingToBeUp) {
     EXPECT_FALSE(std::filesystem::exists(inbox + "/early.json"));
 }
 
-// Once messaging is up the watcher sleeps until the folder changes: with an hour between looks,
-// a file dropped in is still heard, and stopping does not wait out the hour.
-TEST(PushInbox, TheWatcherHearsAFileDroppedInWithoutLookingAgain) {
-    store_test::TempFolder temp;
-    const std::string inbox = temp / "inbox";
-    std::filesystem::create_directories(inbox);
-    SimulatedPush push;
-    std::atomic<int> heard{0};
-    engine::Subscription s = push.messageReceived.Subscribe([&](const PushMessage&) { ++heard; });
-    push.CheckAndFixDependenciesAsync([](DependencyStatus) {});
-    push.WaitIdle();
-    push.WatchInbox(inbox, 3600);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the watcher is in its wait
-    std::ofstream(inbox + "/late.json.part") << R"({"from": "late"})";
-    std::filesystem::rename(inbox + "/late.json.part", inbox + "/late.json");
-    for (int i = 0; i < 2000 && heard.load() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    push.Stop();
-    EXPECT_EQ(heard.load(), 1);
-    EXPECT_FALSE(std::filesystem::exists(inbox + "/late.json"));
-}
-
 TEST(PushTasks, CompleteOffTheCallersThreadWithTheOutcomeSet) {
     SimulatedPush push;
     push.SetSubscribeOutcome(TaskOutcome::Faulted({{"InvalidArgument", "bad topic"}}));
