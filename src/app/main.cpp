@@ -144,5 +144,9 @@ int main(int argc, char** argv) {
     }
     game.Quit();
     frontend->EndingProcess();
+    // The window too is left to the exit: taking it down would only wait (for the GL driver's
+    // threads, the X server), and the process ends right after.
+    [[maybe_unused]] static corvain::Frontend* leftToExit = nullptr;
+    leftToExit = frontend.release();
     return 0;
 }
