@@ -78,7 +78,7 @@ public:
     // takes a press before it has been drawn.
     static constexpr int kMostHeldFrames = 8;
     // How long a frame with nothing to draw may spend sizing text ahead (labels not shown yet).
-    static constexpr double kPrefitSeconds = 0.004;
+    static constexpr double kPrefitSeconds = 0.001;
 
 private:
     struct Tint {
