@@ -225,10 +225,11 @@ int Memory(int count) {
         for (int k = 1; k <= count; ++k) {
             game.Store().SetInt("Current Level", 200 + k);
             game.World().LoadScene("Episode" + std::to_string(k));
-            // Every page of the case, each shown until its buttons take presses.
+            // Every page of the case, each shown until its buttons take presses (next comes up where
+            // the last press went down).
             const std::string name = "case " + std::to_string(200 + k);
             for (int page = 0; page < 12; ++page) {
-                if (runner.Run("frames 12", name) != 0) return 1;
+                if (runner.Run("frames 1\nwait 0.4", name) != 0) return 1;
                 const engine::Object* next = game.World().Find("btnNext");
                 if (!next || !next->Visible()) break;
                 if (runner.Run("press btnNext", name) != 0) return 1;
