@@ -261,7 +261,13 @@ void StartUp(benchmark::State& state, const Display& display, const std::string&
     ScratchFolder data;
     // CORVAIN_BENCH_GAME may name another build of the game, to compare two versions.
     const char* other = std::getenv("CORVAIN_BENCH_GAME");
-    const std::vector<std::string> game{other && *other ? other : CORVAIN_EXE, "--frames", "1", "--data-dir",
+    // The bare program's window size, which is also the default offscreen.
+    const std::vector<std::string> game{other && *other ? other : CORVAIN_EXE,
+                                        "--frames",
+                                        "1",
+                                        "--size",
+                                        "540x960",
+                                        "--data-dir",
                                         data.Path()};
     const std::vector<std::string> bare{CORVAIN_BARE_WINDOW_EXE};
     RunProgram(game, nullptr, nullptr, display);  // the data folder and store exist from here on
