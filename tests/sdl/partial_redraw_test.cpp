@@ -322,8 +322,8 @@ TEST_P(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     ExpectSameAsAFullRedraw("the panel shown");
 }
 
-// A screen of many labels not shown yet (a long list) has them all sized within a few idle frames,
-// not one a frame, and then the renderer rests, so an idle window may sleep.
+// A screen of many labels not shown yet (a long list) has as many sized in an idle frame as its
+// budget allows, not one a frame, and then the renderer rests, so an idle window may sleep.
 TEST_P(PartialRedraw, IdleFramesSizeManyLabelsAheadInAFewFramesThenRest) {
     engine::Object* list = world_.CreateObject("list", canvas_);
     list->layout = RectTransform::Stretch();
@@ -335,12 +335,14 @@ TEST_P(PartialRedraw, IdleFramesSizeManyLabelsAheadInAFewFramesThenRest) {
         tile->maxSize = 60;
     }
     auto& renderer = backend_->Renderer();
+    // Time enough for all of them, however slow the machine: they come in one go.
+    renderer.SetPrefitBudget(10.0);
     int frames = 0;
     while (renderer.Busy() && frames < 300) {
         Frame();
         ++frames;
     }
-    EXPECT_LT(frames, 150) << "sized about one label a frame";  // of 300
+    EXPECT_LE(frames, 3) << "sized one label a frame, or a few";
     for (int i = 0; i < 120; ++i) {
         Frame();
         EXPECT_FALSE(renderer.Busy()) << "looked for labels again with nothing changed, frame " << i;

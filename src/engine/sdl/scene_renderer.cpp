@@ -151,7 +151,7 @@ bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
         prefitLeft_ = true;
     }
     // A frame with nothing to draw has time for the next page's or panel's text size.
-    if (drawn == 0 && prefitLeft_) prefitLeft_ = Prefit(world, kPrefitSeconds);
+    if (drawn == 0 && prefitLeft_) prefitLeft_ = Prefit(world, prefitSeconds_);
     text_.EndFrame();
     pictures_.EndFrame();
     world_ = nullptr;

@@ -57,6 +57,8 @@ public:
     // How long a frame may spend readying a new screen (kPrepareSeconds unless set), for tests and
     // benchmarks that need the path a faster or slower machine would take.
     void SetPrepareBudget(double seconds) { prepareSeconds_ = seconds; }
+    // How long an idle frame may spend sizing text ahead (kPrefitSeconds unless set).
+    void SetPrefitBudget(double seconds) { prefitSeconds_ = seconds; }
 
     // The size in output pixels a label's text is drawn at, best fit worked out (0: no text), and
     // the pixels a size of the label's comes to where it stands.
@@ -128,6 +130,7 @@ private:
     std::chrono::steady_clock::time_point readyBy_;  // deadline_, for the pictures' decoding
     int outputWidth_ = 0, outputHeight_ = 0;         // of the list being built
     double prepareSeconds_ = kPrepareSeconds;
+    double prefitSeconds_ = kPrefitSeconds;
     bool readyingShown_ = false;        // drawn while a component still said it was readying
     int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
     std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
