@@ -41,6 +41,15 @@ int PrintGoals(const std::map<std::string, double>& f) {
          [&] {
              return at("rss_after_200_mb") <= 1.10 * at("rss_after_5_mb") && at("rss_after_200_mb") <= 60;
          }},
+        {"new screen frame",
+         {"frame_new_screen_worst_ms"},
+         [&] {
+             return fmt(
+                 "longest %.2f ms (%.0f %% of a 60 Hz frame) from a screen's load to the frame showing it",
+                 at("frame_new_screen_worst_ms"), 100 * at("frame_new_screen_worst_ms") / frame60);
+         },
+         "within one 60 Hz frame (16.7 ms)",
+         [&] { return at("frame_new_screen_worst_ms") <= frame60; }},
         {"worst frame",
          {"frame_worst_ms", "frame_p99_ms", "frame_worst_any_run_ms"},
          [&] {
@@ -92,6 +101,22 @@ int PrintGoals(const std::map<std::string, double>& f) {
          },
          "<= 3x the bare program",
          [&] { return at("start_game_ms") <= 3 * at("start_bare_ms"); }},
+        {"quit",
+         {"start_game_quit_ms", "x_gl_start_game_quit_ms"},
+         [&] {
+             return fmt("%.1f ms from the first frame to the end of the process; under X with GL %.1f ms",
+                        at("start_game_quit_ms"), at("x_gl_start_game_quit_ms"));
+         },
+         "<= 10 ms",
+         [&] { return at("start_game_quit_ms") <= 10 && at("x_gl_start_game_quit_ms") <= 10; }},
+        {"first frame, X GL",
+         {"x_gl_start_game_ms", "x_gl_start_bare_ms"},
+         [&] {
+             return fmt("%.1f ms; bare SDL GL window %.1f ms: %.2fx", at("x_gl_start_game_ms"),
+                        at("x_gl_start_bare_ms"), at("x_gl_start_game_ms") / at("x_gl_start_bare_ms"));
+         },
+         "<= 1.2x the bare program",
+         [&] { return at("x_gl_start_game_ms") <= 1.2 * at("x_gl_start_bare_ms"); }},
         {"start to exit",
          {"start_game_exit_ms", "start_bare_exit_ms"},
          [&] {
@@ -116,6 +141,18 @@ int PrintGoals(const std::map<std::string, double>& f) {
          },
          "(no goal)",
          [] { return true; }},
+        {"memory over menus",
+         {"rss_after_100_visits_mb", "rss_after_1000_visits_mb", "notifications_kept"},
+         [&] {
+             return fmt(
+                 "%.2f MB after 1,000 visits of the menu and the list, %.2f MB after 100; %.0f notifications",
+                 at("rss_after_1000_visits_mb"), at("rss_after_100_visits_mb"), at("notifications_kept"));
+         },
+         "within 2 % of after 100; 4 notifications",
+         [&] {
+             return at("rss_after_1000_visits_mb") <= 1.02 * at("rss_after_100_visits_mb") &&
+                    at("notifications_kept") == 4;
+         }},
     };
     int failed = 0, shown = 0;
     for (std::size_t i = 0; i < goals.size(); ++i) {
@@ -128,6 +165,64 @@ int PrintGoals(const std::map<std::string, double>& f) {
         failed += ok ? 0 : 1;
         std::printf("%-22s %-88s %-40s %s\n", g.name, g.figure().c_str(), g.goal.c_str(),
                     ok ? "ok" : "MISSED");
+    }
+    // The window a player gets, on an X server, with SDL's default renderer and the software one.
+    for (const char* display : {"x_gl", "x_software"}) {
+        const std::string d = display;
+        auto key = [d](const std::string& name) { return d + "_" + name; };
+        auto has = [&](const std::string& name) { return f.contains(key(name)); };
+        auto v = [&](const std::string& name) { return f.at(key(name)); };
+        if (!has("idle_present_only_cpu") || !has("idle_case_cpu")) continue;
+        std::vector<std::string> screens = {"case", "menu", "list"};
+        const double present = v("idle_present_only_cpu");
+        bool cpuOk = true, wakeOk = true;
+        std::string cpu, wake;
+        for (const std::string& screen : screens) {
+            cpuOk = cpuOk && v("idle_" + screen + "_cpu") <= 1.5 * std::max(present, 0.2);
+            wakeOk = wakeOk && v("idle_" + screen + "_main_wakeups") <= 2;
+            cpu += fmt("%s %.1f %%, ", screen.c_str(), v("idle_" + screen + "_cpu"));
+            wake += fmt("%s %.1f (%.0f), ", screen.c_str(), v("idle_" + screen + "_main_wakeups"),
+                        v("idle_" + screen + "_wakeups"));
+        }
+        std::printf(
+            "%-22s %-88s %-40s %s\n", ("idle CPU, " + d).c_str(),
+            (cpu + fmt("present-only %.1f %%, waiting %.1f %%", present, v("idle_waiting_cpu"))).c_str(),
+            "<= 1.5x present-only", cpuOk ? "ok" : "MISSED");
+        std::printf("%-22s %-88s %-40s %s\n", ("idle wake-ups, " + d).c_str(),
+                    (wake + fmt("a second, game thread (all threads); present-only %.0f",
+                                v("idle_present_only_wakeups")))
+                        .c_str(),
+                    "game thread <= 2 a second", wakeOk ? "ok" : "MISSED");
+        std::printf("%-22s %-88s %-40s %s\n", ("libraries, " + d).c_str(),
+                    fmt("%.0f mapped once the sound is open; bare SDL %.0f", v("idle_case_libraries"),
+                        v("idle_present_only_libraries"))
+                        .c_str(),
+                    "(no goal)", "ok");
+        failed += cpuOk && wakeOk ? 0 : 1;
+    }
+    for (const char* prefix : {"", "x_gl_"}) {
+        const std::string p = prefix;
+        if (!f.contains(p + "case_to_list_frames")) continue;
+        auto v = [&](const std::string& name) { return f.at(p + name); };
+        const bool ok = v("case_to_list_frames") <= 2 && v("list_to_case_frames") <= 2 &&
+                        v("page_turn_frames") <= 1 && v("list_to_menu_frames") <= 2 &&
+                        v("menu_to_list_frames") <= 3 + 2;
+        std::printf("%-22s %-88s %-40s %s\n",
+                    (p.empty() ? std::string("press to screen") : "press to screen, x_gl").c_str(),
+                    fmt("case>list %.0f, list>case %.0f, page %.0f, list>menu %.0f, menu>list %.0f frames",
+                        v("case_to_list_frames"), v("list_to_case_frames"), v("page_turn_frames"),
+                        v("list_to_menu_frames"), v("menu_to_list_frames"))
+                        .c_str(),
+                    "<= 2; page 1; menu>list 3 + 2", ok ? "ok" : "MISSED");
+        const bool menuOk = v("list_to_menu_longest_frame_ms") <= frame60;
+        std::printf("%-22s %-88s %-40s %s\n",
+                    (p.empty() ? std::string("main menu frame") : "main menu frame, x_gl").c_str(),
+                    fmt("longest %.2f ms opening the main menu; the list %.2f ms, a case %.2f ms",
+                        v("list_to_menu_longest_frame_ms"), v("case_to_list_longest_frame_ms"),
+                        v("list_to_case_longest_frame_ms"))
+                        .c_str(),
+                    "within one 60 Hz frame", menuOk ? "ok" : "MISSED");
+        failed += ok && menuOk ? 0 : 1;
     }
     return failed;
 }

@@ -2,6 +2,8 @@
 // lines, for the benchmarks that must not share a process with others:
 //   corvain_bench_probe frames SCRIPT   times of the case-screen frames of a scripted play, in order
 //   corvain_bench_probe memory N        resident memory after 5 and after N distinct cases
+//   corvain_bench_probe menus N         resident memory after 100 and after N menu visits
+//   corvain_bench_probe screens         frames from a press to its screen, and the longest of them
 #include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -68,7 +70,15 @@ public:
         window_.Frame();
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (game_.World().ActiveSceneName().starts_with("Episode")) {
+        // A new screen is readied and drawn whole within the frame's budget: those frames count
+        // apart, from its load to the frame that shows it.
+        auto& shown = window_.Backend();
+        if (scene != game_.World().ActiveSceneName()) screenComing_ = true;
+        const bool screenFrame = screenComing_;
+        if (screenComing_ && !shown.Renderer().Holding() && shown.Presented()) screenComing_ = false;
+        if (screenFrame) {
+            newScreenWorst = std::max(newScreenWorst, ms);
+        } else if (game_.World().ActiveSceneName().starts_with("Episode")) {
             times.push_back(ms);
             if (drawing.Drawn() != drawnBefore) drawnTimes.push_back(ms);
             if (std::getenv("CORVAIN_PROBE_TRACE") && ms > 1.5)
@@ -110,12 +120,14 @@ public:
     void Wheel(float notches) override { window_.Wheel(notches); }
 
     std::vector<double> times, drawnTimes;  // every case-screen frame; those that drew
+    double newScreenWorst = 0;              // the longest frame of bringing up a new screen
     std::size_t maxTextTextures = 0, maxTextBytes = 0;
     long maxTexturesOverLabels = 0;  // text textures beyond the labels with text, at worst
 
 private:
     corvain::Game& game_;
     corvain::WindowFrontend& window_;
+    bool screenComing_ = false;
 };
 
 struct Session {
@@ -151,6 +163,7 @@ int Frames(const std::string& scriptPath) {
     std::printf(
         "drawn_median_ms %.4f\ndrawn_share %.3f\n", Percentile(timed.drawnTimes, 0.5),
         t.empty() ? 0.0 : static_cast<double>(timed.drawnTimes.size()) / static_cast<double>(t.size()));
+    std::printf("new_screen_worst_ms %.4f\n", timed.newScreenWorst);
     std::printf("text_textures_max %zu\ntext_mb_max %.3f\ntext_textures_over_labels_max %ld\n",
                 timed.maxTextTextures, static_cast<double>(timed.maxTextBytes) / (1024.0 * 1024.0),
                 timed.maxTexturesOverLabels);
@@ -212,10 +225,11 @@ int Memory(int count) {
         for (int k = 1; k <= count; ++k) {
             game.Store().SetInt("Current Level", 200 + k);
             game.World().LoadScene("Episode" + std::to_string(k));
-            // Every page of the case, each shown until its buttons take presses.
+            // Every page of the case, each shown until its buttons take presses (next comes up where
+            // the last press went down).
             const std::string name = "case " + std::to_string(200 + k);
             for (int page = 0; page < 12; ++page) {
-                if (runner.Run("frames 12", name) != 0) return 1;
+                if (runner.Run("frames 1\nwait 0.4", name) != 0) return 1;
                 const engine::Object* next = game.World().Find("btnNext");
                 if (!next || !next->Visible()) break;
                 if (runner.Run("press btnNext", name) != 0) return 1;
@@ -238,14 +252,78 @@ int Memory(int count) {
     return 0;
 }
 
+// From each press to the frame that shows what it opened, in frames of the window, with the
+// renderer's own budget; and the longest frame of opening the main menu (which re-plans the
+// reminders) and of opening the list, from the frame of the press to the screen shown.
+int Screens() {
+    Session session(CORVAIN_ASSETS_DIR);
+    if (!session.window) return 1;
+    corvain::Game& game = *session.game;
+    corvain::WindowFrontend& window = *session.window;
+    game.Start();
+    corvain::ScriptRunner runner(game, window);
+    auto run = [&](const std::string& script) { return runner.Run(script, "screens") == 0; };
+    if (!run("offline off\nwait 1\nframes 1\nwait 0.4\npress btnClose\nwait 1\n")) return 1;
+    auto& backend = window.Backend();
+    // Frames after the press's own until the screen is up, and the longest of them in ms.
+    auto shown = [&](const std::string& press, const std::string& scene, const char* name) {
+        auto start = std::chrono::steady_clock::now();
+        if (!run(press + "\n")) return false;
+        double longest =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        int frames = 0;
+        while (frames < 30 && (game.World().ActiveSceneName() != scene || backend.Renderer().Holding() ||
+                               !backend.Presented())) {
+            start = std::chrono::steady_clock::now();
+            window.Frame();
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ++frames;
+        }
+        std::printf("%s_frames %d\n%s_longest_frame_ms %.3f\n", name, frames, name, longest);
+        return frames < 30 && run("wait 1\n");
+    };
+    const bool ok = shown("key back", "LevelMenu", "case_to_list") &&
+                    shown("press episode-201", "Episode1", "list_to_case") &&
+                    run("tap 540 1000\nwait 0.3\n") && shown("press btnNext", "Episode1", "page_turn") &&
+                    run("key back\nwait 1\n") && shown("key back", "MainMenu", "list_to_menu") &&
+                    shown("press btnEpisodes", "LevelMenu", "menu_to_list");
+    return ok ? 0 : 1;
+}
+
+// Resident memory after 100 and after `count` visits of the main menu and the case list in turn,
+// in the window (each main-menu visit re-plans the reminders).
+int MenuMemory(int count) {
+    Session session(CORVAIN_ASSETS_DIR);
+    if (!session.window) return 1;
+    corvain::Game& game = *session.game;
+    game.Start();
+    for (int i = 0; i < 60; ++i) session.window->Frame();
+    double after100 = 0;
+    for (int visit = 1; visit <= count; ++visit) {
+        for (const char* scene : {"MainMenu", "LevelMenu"}) {
+            game.World().LoadScene(scene);
+            for (int i = 0; i < 3; ++i) session.window->Frame();
+        }
+        if (visit == 100) after100 = ResidentMegabytes();
+    }
+    std::printf("rss_after_100_visits_mb %.2f\nrss_after_%d_visits_mb %.2f\nnotifications_kept %zu\n",
+                after100, count, ResidentMegabytes(), game.Notifications().Kept());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // On an X display when one is named (the bench's window goals), else offscreen.
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "frames" && argc > 2) return Frames(argv[2]);
     if (mode == "memory") return Memory(argc > 2 ? std::atoi(argv[2]) : 200);
-    std::cerr << "usage: corvain_bench_probe frames SCRIPT | memory [N]\n";
+    if (mode == "menus") return MenuMemory(argc > 2 ? std::atoi(argv[2]) : 1000);
+    if (mode == "screens") return Screens();
+    std::cerr << "usage: corvain_bench_probe frames SCRIPT | memory [N] | menus [N] | screens\n";
     return 2;
 }

@@ -25,6 +25,9 @@ public:
     enum class MouseAction { Down, Move, Up };
     virtual void Mouse(MouseAction action, engine::Vec2 screen, int clicks) = 0;
     virtual void Wheel(float notches) = 0;
+    // The process ends right after, and this front end is never taken down: what would keep
+    // working from it after the game is gone (the sound) stops at once.
+    virtual void EndingProcess() {}
     virtual bool Screenshot(const std::string& path, std::string& error) {
         (void)path;
         error = "screenshot needs the window back-end (run without --headless)";

@@ -42,14 +42,19 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
       analytics_(clock_, dataDir),
       helper_(clock_, dataFiles_) {
     scenes::RegisterAll(world_);
+    device_.WakeOnFailure([this] { world_.Post([] {}); });
     // A full-screen ad takes its part of the input before any screen does.
     hooks_.push_back(world_.onInput.Subscribe([this] { ads_.TakeInput(); }));
     // The ad network's events first, so what they write is committed with the same frame.
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] { ads_.Update(); }));
     hooks_.push_back(world_.onFrameEnd.Subscribe([this] {
         store_->Commit();
-        dataFiles_.Commit();
+        // The files are synced on a worker: no frame waits for the disk.
+        const bool filesWritten = dataFiles_.StartCommit();
         analytics_.Flush();
+        // What could not be saved yet is tried again (or taken in) frame by frame, counted in
+        // commits, so an idle window does not sleep through it.
+        if (store_->Retrying() || !filesWritten) world_.WakeAt(world_.RealTime());
     }));
     // Going to the background and quitting may be the process's last words: those reach the disk.
     for (engine::Event<>* event : {&world_.onBackground, &world_.onQuit})
@@ -62,6 +67,7 @@ Game::Game(std::unique_ptr<platform::SettingsStore> store, const std::string& da
 
 // The services' threads call into the world's components; they end before the world does.
 Game::~Game() {
+    device_.WakeOnFailure(nullptr);
     push_.Stop();
     analytics_.StopDelivery();
     analytics_.WaitIdle();
@@ -75,6 +81,7 @@ void Game::DeliverAnalyticsTo(const std::string& url) {
 void Game::Settle() {
     push_.WaitIdle();
     analytics_.WaitIdle();
+    dataFiles_.Finish();
 }
 
 void Game::Start() { world_.LoadSceneNow(state::SceneCatalogue::kBoot); }

@@ -139,10 +139,14 @@ int main(int argc, char** argv) {
     }
     if (options->frames) {
         for (long i = 0; i < *options->frames && !game.World().QuitRequested(); ++i) frontend->Frame();
-        game.Quit();
-        return 0;
+    } else {
+        frontend->RunUntilClosed();
     }
-    frontend->RunUntilClosed();
     game.Quit();
+    frontend->EndingProcess();
+    // The window too is left to the exit: taking it down would only wait (for the GL driver's
+    // threads, the X server), and the process ends right after.
+    [[maybe_unused]] static corvain::Frontend* leftToExit = nullptr;
+    leftToExit = frontend.release();
     return 0;
 }

@@ -22,9 +22,10 @@ struct WindowFrontend::Impl {
     // Frames the world said may pass with nothing happening (-1: any number), while it sleeps.
     std::int64_t quietAhead = 0;
     bool stepped = false;  // the last present ran a frame (and read the events)
-    // The longest sleep while idle: what the services poll at frame end (an ad's load) waits no
-    // longer than this.
-    static constexpr double kLongestIdleSleep = 0.25;
+    // The longest sleep while idle. What the services poll at frame end asks for its frame
+    // (World::WakeAt) and what other threads hand the game is posted, which ends the sleep; this
+    // only bounds how late a poller that does neither would be heard.
+    static constexpr double kLongestIdleSleep = 10.0;
 
     double Now() const {
         if (clock) return clock();
@@ -142,7 +143,8 @@ void WindowFrontend::Finger(FingerAction action, int id, engine::Vec2 screen) {
 void WindowFrontend::Mouse(MouseAction action, engine::Vec2 screen, int clicks) {
     // Mouse events come in window coordinates, which a HiDPI screen doubles into pixels.
     engine::Vec2 scale = impl_->backend->GetWindow().PixelsPerPoint();
-    int x = static_cast<int>(std::lround(screen.x / scale.x)), y = static_cast<int>(std::lround(screen.y / scale.y));
+    int x = static_cast<int>(std::lround(screen.x / scale.x)),
+        y = static_cast<int>(std::lround(screen.y / scale.y));
     SDL_Event event{};
     event.button.windowID = impl_->backend->GetWindow().Id();  // the same field in a motion event
     if (action == MouseAction::Move) {
@@ -169,6 +171,11 @@ void WindowFrontend::Wheel(float notches) {
     event.wheel.y = static_cast<Sint32>(std::lround(notches));
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     SDL_PushEvent(&event);
+}
+
+void WindowFrontend::EndingProcess() {
+    if (auto* mixer = dynamic_cast<engine::sdl::MixerAudioDevice*>(&impl_->game.World().Audio()))
+        mixer->LeaveOpenAtExit();
 }
 
 void WindowFrontend::SetClock(std::function<double()> now) { impl_->clock = std::move(now); }

@@ -29,6 +29,7 @@ public:
     // As SDL mouse events of the window.
     void Mouse(MouseAction action, engine::Vec2 screen, int clicks) override;
     void Wheel(float notches) override;
+    void EndingProcess() override;
     // Presents at the display rate until the window closes or the game quits. Each present
     // runs the whole 1/60 s frames of real time that have passed (see engine::FixedStep),
     // then draws once.

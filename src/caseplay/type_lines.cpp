@@ -38,6 +38,7 @@ void TypeLines::StartTyping(const std::string& text) {
 
 void TypeLines::StopTyping() {
     if (txt) txt->text = story;
+    typing_ = true;  // the whole story shows
     StopSequences();
 }
 
@@ -49,8 +50,10 @@ void TypeLines::TypeAgain(const std::string& text) {
 
 engine::Sequence TypeLines::TypeTextMeshPro() {
     routineRunning = true;
+    typing_ = false;
     engine::Log::Info("story" + story);
     co_await engine::WaitSeconds{kFirstWait};
+    typing_ = true;
     if (!txt) co_return;
     txt->text.clear();
     // The run types the story as it stands after the first wait; later starts only replace it.

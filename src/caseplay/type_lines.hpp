@@ -18,6 +18,8 @@ public:
     static constexpr double kPerCharacter = 0.07;
 
     bool routineRunning = false;
+    // Typing has begun and not yet shown its first letter.
+    bool Readying() const override { return routineRunning && !typing_; }
     engine::Label* txt = nullptr;
     std::string story;
 
@@ -31,6 +33,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    bool typing_ = false;
 };
 
 }  // namespace corvain

@@ -56,6 +56,9 @@ protected:
     // True while it changes the screen frame after frame with no input or timed work to drive
     // it (a list coasting to a stop); an idle window sleeps only while no component does.
     virtual bool Animating() const { return false; }
+    // True while the screen it builds is not complete yet: its content comes in a timed step of
+    // its first frames (a list's tiles). A new screen is not shown before it is.
+    virtual bool Readying() const { return false; }
 
 private:
     friend class Object;

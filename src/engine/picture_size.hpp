@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// The size a picture file says it has, read from its header alone (PNG or JPEG), so a picture
-// too large to decode can be refused before any decoder allocates for it. Nothing when the bytes
-// are neither, or the header is cut short.
+// The size a PNG file says it has, read from its header alone, so a picture too large to decode
+// can be refused before the decoder allocates for it. Nothing when the bytes are no PNG (every
+// picture the game draws is one), or the header is cut short.
 struct PictureSize {
     int width = 0;
     int height = 0;

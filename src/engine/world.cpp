@@ -189,6 +189,7 @@ void World::Created(Component& c) {
 void World::Show(Component& c) {
     busyFrame_ = frame_;
     c.shown_ = true;
+    if (!c.started_) startsPending_ = true;
     if (auto* control = dynamic_cast<Selectable*>(&c)) {
         MarkAppeared(*control);
         if (control->GetObject().WorldRect().Contains(lastPressAt_)) control->guard_ = kRepeatGuard;
@@ -238,6 +239,7 @@ void World::StepFrame(double dt) {
     deltaTime_ = dt;
     gameTime_ += dt;
     realTime_ += dt;
+    wakeAt_ = std::numeric_limits<double>::infinity();
 
     std::vector<std::function<void()>> posted;
     {
@@ -251,20 +253,18 @@ void World::StepFrame(double dt) {
     ProcessInput();
 
     std::vector<Ref<Component>> components = VisibleComponents();
-    for (auto& ref : components) {
-        Component* c = ref.Get();
-        if (c && c->created_ && !c->started_ && c->Visible()) {
-            busyFrame_ = frame_;
-            c->started_ = true;
-            c->OnStart();
-        }
-    }
+    startsPending_ = false;
+    for (auto& ref : components) Start(ref.Get());
+    StartShown();
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (c && c->started_ && c->Visible()) c->OnFrame();
     }
 
     ResumeDue();
+    // What the frame's work showed (a page, a list's tiles) starts in it too, so it is whole when
+    // the frame is drawn; its first every-frame call comes with the next frame.
+    StartShown();
 
     auto destroys = std::move(pendingDestroy_);
     pendingDestroy_.clear();
@@ -337,24 +337,49 @@ std::int64_t World::FramesUntilDue(double dt) const {
     }
     if (!queuedPresses_.empty() || !pendingScene_.empty() || !pendingDestroy_.empty()) return 0;
     std::int64_t frames = -1;
+    // `ahead`: frames after this one until the one that has work. One frame short of it: the
+    // clocks add up frame by frame, so the due frame is never passed.
+    auto due = [&frames](std::int64_t ahead) {
+        const std::int64_t free = std::max<std::int64_t>(0, ahead - 2);
+        frames = frames < 0 ? free : std::min(frames, free);
+        return frames == 0;
+    };
+    auto aheadUntil = [dt](double at, double now) {
+        return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((at - now) / dt)));
+    };
+    if (std::isfinite(wakeAt_) && due(aheadUntil(wakeAt_, realTime_))) return 0;
     for (const auto& r : sequences_) {
         if (r->ended || !r->handle) continue;
         const Sequence::promise_type& p = r->handle.promise();
-        std::int64_t ahead = 0;  // frames after this one until the one it is due in
-        if (p.byFrames) {
-            ahead = std::max<std::int64_t>(1, p.dueFrame - frame_);
-        } else {
-            const double now = p.clock == Clock::Game ? gameTime_ : realTime_;
-            ahead = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((p.due - now) / dt)));
-        }
-        // One frame short of it: the clocks add up frame by frame, so the due frame is never passed.
-        const std::int64_t free = std::max<std::int64_t>(0, ahead - 2);
-        frames = frames < 0 ? free : std::min(frames, free);
-        if (frames == 0) return 0;
+        const std::int64_t ahead = p.byFrames
+                                       ? std::max<std::int64_t>(1, p.dueFrame - frame_)
+                                       : aheadUntil(p.due, p.clock == Clock::Game ? gameTime_ : realTime_);
+        if (due(ahead)) return 0;
     }
     for (const auto& ref : VisibleComponents())
         if (const Component* c = ref.Get(); c && c->started_ && c->Visible() && c->Animating()) return 0;
     return frames;
+}
+
+void World::Start(Component* c) {
+    if (!c || !c->created_ || c->started_ || !c->Visible()) return;
+    busyFrame_ = frame_;
+    c->started_ = true;
+    c->OnStart();
+}
+
+void World::StartShown() {
+    // Bounded: starts that keep showing new components each time would otherwise never end.
+    for (int pass = 0; pass < kStartPasses && startsPending_; ++pass) {
+        startsPending_ = false;
+        for (auto& ref : VisibleComponents()) Start(ref.Get());
+    }
+}
+
+bool World::Readying() const {
+    for (const auto& ref : VisibleComponents())
+        if (const Component* c = ref.Get(); c && c->created_ && c->Visible() && c->Readying()) return true;
+    return false;
 }
 
 void World::SkipQuietFrames(std::int64_t frames, double dt) {

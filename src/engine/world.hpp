@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,8 +73,9 @@ public:
     void RegisterTemplate(const std::string& path, Prefab prefab) { templates_[path] = std::move(prefab); }
     const Prefab* LoadTemplate(const std::string& path) const;
 
-    // Frame loop. A frame: posted calls, onInput, input and presses, starts, every-frame hooks, timed
-    // work, then deferred destroys, the scene load and the frame-end hooks.
+    // Frame loop. A frame: posted calls, onInput, input and presses, starts (with those of what
+    // they show), every-frame hooks, timed work, the starts of what those showed, then deferred
+    // destroys, the scene load and the frame-end hooks.
     void StepFrame(double dt);
     // Steps frames of `dt` until `seconds` of game time have passed.
     void Advance(double seconds, double dt = 1.0 / 60.0);  // does nothing in the background
@@ -107,13 +110,22 @@ public:
     // Idle frames. Frames since the last one in which anything happened: input, posted calls,
     // timed work resumed, objects created, shown, hidden or destroyed, a scene load.
     std::int64_t QuietFrames() const { return frame_ - busyFrame_; }
-    // How many frames of `dt` may pass before the one in which timed work is due (-1: none is
-    // waiting). 0 when the next frame has work, a visible component animates, or the last busy
-    // frame is too recent for what polls its results to have seen them.
+    // How many frames of `dt` may pass before the one in which timed work (or a WakeAt) is due
+    // (-1: none is waiting). 0 when the next frame has work, a visible component animates, or the
+    // last busy frame is too recent for what polls its results to have seen them.
     std::int64_t FramesUntilDue(double dt) const;
+    // Components have been shown for the first time since the last frame began: they start at
+    // the beginning of the next one (and a label of theirs may have no text until then).
+    bool StartsPending() const { return startsPending_; }
+    // A visible component says the screen it builds is not complete yet (Component::Readying).
+    bool Readying() const;
     // Passes `frames` frames in which nothing happens without walking the tree: the clocks
     // and the frame count move exactly as that many StepFrame(dt) calls would move them.
     void SkipQuietFrames(std::int64_t frames, double dt);
+    // For what polls on the real clock outside the timed work (a service ticked at frame end):
+    // a frame is wanted once real time reaches `realTime`, so an idle window wakes for it. Each
+    // frame forgets the last frame's asks; the earliest ask of a frame counts.
+    void WakeAt(double realTime) { wakeAt_ = std::min(wakeAt_, realTime); }
 
     // Input and UI.
     Input& GetInput() { return input_; }
@@ -198,9 +210,13 @@ private:
     void ResumeDue();
     bool Due(const Sequence::promise_type& p) const;
     void ProcessInput();
-    float AboveBand() const;   // screen pixels above the bottom band
+    float AboveBand() const;    // screen pixels above the bottom band
     Vec2 CanvasOrigin() const;  // the canvas's top-left corner on the screen
     void ApplySceneLoad();
+    void Start(Component* component);
+    // Starts the components shown since the last starts, and what those starts show in turn.
+    void StartShown();
+    static constexpr int kStartPasses = 8;
     // Components of active objects, scene first, then kept, then overlay, in tree order.
     std::vector<Ref<Component>> VisibleComponents() const;
     template <class F>
@@ -226,7 +242,9 @@ private:
     double gameTime_ = 0, realTime_ = 0, deltaTime_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t busyFrame_ = 0;
+    double wakeAt_ = std::numeric_limits<double>::infinity();
     bool background_ = false;
+    bool startsPending_ = false;
     bool quitRequested_ = false, quitRun_ = false;
 
     std::vector<std::unique_ptr<Running>> sequences_;

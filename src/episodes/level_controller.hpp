@@ -37,6 +37,7 @@ public:
     static constexpr const char* kEpisodeTag = "txtEpisode";
     static constexpr const char* kTilePrefix = "episode-";
 
+    bool Readying() const override { return !isInitialized; }
     void OpenLevelScreen(int episodeNumber);
     void openUnlockPanel();
     void RateUs();

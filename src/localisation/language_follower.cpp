@@ -10,11 +10,13 @@ void LanguageFollower::OnShow() {
                           [this](const std::string& code) { OnLanguageChangedEvent(code); });
     SubscribeWhileVisible(platform::Services::Localisation().onChanged,
                           [this](const std::string&) { Refresh(); });
+    refreshDue_ = true;
     StartSequence(RefreshSoon());
 }
 
 engine::Sequence LanguageFollower::RefreshSoon() {
     co_await engine::WaitSeconds{0.01};
+    refreshDue_ = false;
     Refresh();
 }
 

@@ -14,15 +14,20 @@ class LanguageFollower : public engine::Component {
 public:
     // Refreshes whatever the code (the tables have already changed).
     void OnLanguageChangedEvent(const std::string& langCode);
+    // Shown blank, with its refresh still to come.
+    bool Readying() const override { return refreshDue_ && Blank(); }
 
 protected:
     virtual void Refresh() = 0;
+    // Shows nothing yet (no text, no picture).
+    virtual bool Blank() const { return false; }
     void OnShow() override;
     // An empty or white-space tag: the component does nothing.
     static bool BlankTag(const std::string& tag);
 
 private:
     engine::Sequence RefreshSoon();
+    bool refreshDue_ = false;
 };
 
 }  // namespace corvain

@@ -17,6 +17,7 @@ public:
 protected:
     void OnCreate() override;
     void Refresh() override { SetLocalizedImage(); }
+    bool Blank() const override { return thisImage && thisImage->picture.empty(); }
 };
 
 }  // namespace corvain

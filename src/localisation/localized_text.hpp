@@ -29,6 +29,7 @@ public:
 protected:
     void OnCreate() override;
     void Refresh() override { SetLocalizedText(); }
+    bool Blank() const override { return thisText && thisText->text.empty(); }
 };
 
 }  // namespace corvain

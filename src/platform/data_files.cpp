@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/log.hpp"
 #include "platform/entry_file.hpp"
@@ -66,6 +68,8 @@ DataFiles::DataFiles(std::string folder, Access access) : folder_(std::move(fold
     if (!folder_.empty()) Recover();
 }
 
+DataFiles::~DataFiles() { Finish(); }
+
 void DataFiles::Recover() {
     if (access_ == Access::ReadWrite) RemoveDeadTemporaries();
     const engine::FileRead read = engine::ReadRegularFile(PathOf(kJournal), kLargestJournal);
@@ -122,6 +126,7 @@ engine::FileRead DataFiles::Read(const std::string& name) const {
         return engine::FileRead{engine::FileRead::Status::Read, *bytes, {}};
     };
     if (auto it = staged_.find(name); it != staged_.end()) return found(it->second);
+    if (auto it = writing_.find(name); it != writing_.end()) return found(it->second);
     if (auto it = journal_.find(name); it != journal_.end()) return found(it->second);
     if (folder_.empty()) {
         auto it = memory_.find(name);
@@ -133,6 +138,7 @@ engine::FileRead DataFiles::Read(const std::string& name) const {
 
 bool DataFiles::Exists(const std::string& name) const {
     if (auto it = staged_.find(name); it != staged_.end()) return it->second.has_value();
+    if (auto it = writing_.find(name); it != writing_.end()) return it->second.has_value();
     if (auto it = journal_.find(name); it != journal_.end()) return it->second.has_value();
     if (folder_.empty()) return memory_.contains(name);
     std::error_code ec;
@@ -144,6 +150,7 @@ void DataFiles::Replace(const std::string& name, std::string bytes) { staged_[na
 void DataFiles::Remove(const std::string& name) { staged_[name] = std::nullopt; }
 
 void DataFiles::SetAside(const std::string& name, const std::string& owner) {
+    Collect(true);  // a write under way must not put the file back after it is moved
     staged_.erase(name);
     journal_.erase(name);
     if (folder_.empty()) {
@@ -164,7 +171,7 @@ void DataFiles::SetAside(const std::string& name, const std::string& owner) {
         engine::Log::Error(owner + ": " + path + " is unreadable and cannot be moved aside: " + error);
 }
 
-bool DataFiles::WriteAll(const Changes& changes, std::string& error) {
+bool DataFiles::WriteAll(const Changes& changes, std::string& error) const {
     auto apply = [&](const std::string& name, const std::optional<std::string>& bytes) {
         if (bytes) return WriteFileAtomically(PathOf(name), *bytes, error);
         std::error_code ec;
@@ -182,8 +189,50 @@ bool DataFiles::WriteAll(const Changes& changes, std::string& error) {
     return true;
 }
 
+std::optional<DataFiles::Changes> DataFiles::TakeChanges() {
+    if (staged_.empty() && journal_.empty()) return Changes{};
+    if (commitsUntilRetry_ > 0) {
+        --commitsUntilRetry_;
+        return std::nullopt;
+    }
+    Changes changes = std::move(journal_);
+    for (auto& [name, bytes] : staged_) changes[name] = std::move(bytes);
+    staged_.clear();
+    journal_.clear();
+    return changes;
+}
+
+void DataFiles::Took(const Changes& changes, const Written& written) {
+    if (!written.ok) {
+        for (const auto& [name, bytes] : changes)
+            if (failing_.insert(name).second)
+                engine::Log::Error("files: cannot write " + PathOf(name) + " (" + written.error +
+                                   "); keeping the change in memory and trying again");
+        // What was staged since is newer and stays.
+        for (const auto& [name, bytes] : changes) staged_.try_emplace(name, bytes);
+        commitsUntilRetry_ = kCommitsBetweenRetries;
+        return;
+    }
+    lastWriter_ = written.writer;
+    for (const auto& [name, bytes] : changes)
+        if (failing_.erase(name)) engine::Log::Info("files: " + PathOf(name) + " saved again");
+}
+
+void DataFiles::Collect(bool wait) {
+    if (!written_.valid()) return;
+    if (!wait && written_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Written written = written_.get();
+    Changes changes = std::move(writing_);
+    writing_.clear();
+    Took(changes, written);
+}
+
+void DataFiles::Finish() { Collect(true); }
+
+std::thread::id DataFiles::LastWriter() const { return lastWriter_; }
+
 bool DataFiles::Commit() {
-    if (staged_.empty() && journal_.empty()) return true;
+    Collect(true);
     if (folder_.empty()) {
         for (auto& [name, bytes] : staged_) {
             if (bytes)
@@ -194,27 +243,34 @@ bool DataFiles::Commit() {
         staged_.clear();
         return true;
     }
-    if (access_ == Access::ReadOnly) return false;
-    if (commitsUntilRetry_ > 0) {
-        --commitsUntilRetry_;
-        return false;
-    }
-    Changes changes = journal_;
-    for (const auto& [name, bytes] : staged_) changes[name] = bytes;
-    std::string error;
-    if (!WriteAll(changes, error)) {
-        for (const auto& [name, bytes] : changes)
-            if (failing_.insert(name).second)
-                engine::Log::Error("files: cannot write " + PathOf(name) + " (" + error +
-                                   "); keeping the change in memory and trying again");
-        commitsUntilRetry_ = kCommitsBetweenRetries;
-        return false;
-    }
-    for (const auto& [name, bytes] : changes)
-        if (failing_.erase(name)) engine::Log::Info("files: " + PathOf(name) + " saved again");
-    staged_.clear();
-    journal_.clear();
-    return true;
+    if (access_ == Access::ReadOnly) return staged_.empty() && journal_.empty();
+    std::optional<Changes> changes = TakeChanges();
+    if (!changes) return false;
+    if (changes->empty()) return true;
+    Written written;
+    written.ok = WriteAll(*changes, written.error);
+    written.writer = std::this_thread::get_id();
+    Took(*changes, written);
+    return written.ok;
+}
+
+bool DataFiles::StartCommit() {
+    if (folder_.empty() || access_ == Access::ReadOnly) return Commit();
+    Collect(false);
+    if (written_.valid()) return false;  // one under way: what is staged goes with the next
+    std::optional<Changes> changes = TakeChanges();
+    if (!changes) return false;
+    if (changes->empty()) return true;
+    writing_ = std::move(*changes);
+    auto write = std::make_shared<std::packaged_task<Written()>>([this, changes = writing_] {
+        Written written;
+        written.ok = WriteAll(changes, written.error);
+        written.writer = std::this_thread::get_id();
+        return written;
+    });
+    written_ = write->get_future();
+    worker_.Post([write] { (*write)(); });
+    return false;
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ namespace platform {
 struct FailedOpens {
     std::mutex mutex;
     std::vector<std::string> addresses;
+    std::function<void()> wake;
 };
 
 namespace {
@@ -65,6 +66,12 @@ void LocalDevice::Failed(const std::string& address) {
     failed_->addresses.push_back(address);
 }
 
+void LocalDevice::WakeOnFailure(std::function<void()> wake) {
+    if (!failed_) failed_ = std::make_shared<FailedOpens>();
+    std::lock_guard lock(failed_->mutex);
+    failed_->wake = std::move(wake);
+}
+
 std::vector<std::string> LocalDevice::TakeFailedOpens() {
     if (!failed_) return {};
     std::lock_guard lock(failed_->mutex);
@@ -95,6 +102,7 @@ void LocalDevice::OpenOnDesktop(const std::string& address) {
         // Only the exit is seen here: the log line waits for the game's thread.
         std::lock_guard lock(failed->mutex);
         failed->addresses.push_back(address);
+        if (failed->wake) failed->wake();
     }).detach();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,8 +45,8 @@ std::string ProcessLanguageName();
 // Our stand-in: the language from the process locale (the runner may override it). Addresses are
 // recorded and logged; with openOnDesktop (the window back-end) the desktop is also asked to open
 // them through `opener`, and an address fails when it cannot be started or exits with an error
-// (xdg-open with no program for the address, say). Reachability is what the runner sets, or with followMachine the machine's own network
-// state (a non-loopback interface up with an address).
+// (xdg-open with no program for the address, say). Reachability is what the runner sets, or with
+// followMachine the machine's own network state (a non-loopback interface up with an address).
 class LocalDevice : public Device {
 public:
     std::string language = ProcessLanguageName();
@@ -68,6 +69,8 @@ public:
     }
 
     static bool MachineHasNetwork();
+    // Called on the waiting thread when an opener fails, so a game thread asleep hears of it.
+    void WakeOnFailure(std::function<void()> wake);
 
 private:
     void OpenOnDesktop(const std::string& address);

@@ -47,7 +47,6 @@ int FileLocalNotifications::Send(const LocalNotification& notification, const st
 }
 
 NotificationStatus FileLocalNotifications::LiveStatus(const Entry& entry) const {
-    if (entry.cleared) return NotificationStatus::Unknown;
     return entry.notification.fireTime > clock_.NowUtc() ? NotificationStatus::Scheduled
                                                          : NotificationStatus::Delivered;
 }
@@ -59,30 +58,26 @@ NotificationStatus FileLocalNotifications::Status(int id) const {
     return NotificationStatus::Unknown;
 }
 
+// A cleared notification is gone for good, in memory as in the file: its status reads unknown, as
+// for an id never sent, and only the identifier counter remembers it.
 void FileLocalNotifications::Cancel(int id) {
-    for (Entry& e : entries_)
-        if (e.id == id && LiveStatus(e) == NotificationStatus::Scheduled) e.cleared = true;
+    std::erase_if(entries_, [&](const Entry& e) {
+        return e.id == id && LiveStatus(e) == NotificationStatus::Scheduled;
+    });
     Save();
 }
 
 void FileLocalNotifications::CancelAllDisplayed() {
-    for (Entry& e : entries_)
-        if (LiveStatus(e) == NotificationStatus::Delivered) e.cleared = true;
+    std::erase_if(entries_, [&](const Entry& e) { return LiveStatus(e) == NotificationStatus::Delivered; });
     Save();
 }
 
 void FileLocalNotifications::CancelAllScheduled() {
-    for (Entry& e : entries_)
-        if (LiveStatus(e) == NotificationStatus::Scheduled) e.cleared = true;
+    std::erase_if(entries_, [&](const Entry& e) { return LiveStatus(e) == NotificationStatus::Scheduled; });
     Save();
 }
 
-std::vector<FileLocalNotifications::Entry> FileLocalNotifications::Pending() const {
-    std::vector<Entry> pending;
-    for (const Entry& e : entries_)
-        if (!e.cleared) pending.push_back(e);
-    return pending;
-}
+std::vector<FileLocalNotifications::Entry> FileLocalNotifications::Pending() const { return entries_; }
 
 std::string FileLocalNotifications::Listing() const {
     std::ostringstream out;
@@ -135,9 +130,7 @@ void FileLocalNotifications::Save() const {
         c.append_attribute("importance") = ch.importance;
         c.append_attribute("lockScreenVisibility") = ch.lockScreenVisibility;
     }
-    // Cleared ones are gone for good; only the identifier counter remembers them.
     for (const Entry& e : entries_) {
-        if (e.cleared) continue;
         pugi::xml_node n = root.append_child("notification");
         n.append_attribute("id") = e.id;
         n.append_attribute("channel") = e.channel.c_str();

@@ -17,7 +17,6 @@ public:
         int id = 0;
         std::string channel;
         LocalNotification notification;
-        bool cleared = false;  // cancelled, or taken off the tray
     };
 
     FileLocalNotifications(const LocalClock& clock, DataFiles& files);
@@ -33,9 +32,11 @@ public:
     bool openedFromNotification = false;  // --opened-from-reminder
     bool unavailable = false;             // --notifications-unavailable: every status reads so
 
-    // Notifications not cleared, in the order sent; channels by id.
+    // Notifications not cleared (cancelled, or taken off the tray), in the order sent; channels by id.
     std::vector<Entry> Pending() const;
     const std::map<std::string, NotificationChannel>& Channels() const { return channels_; }
+    // How many notifications it keeps in memory.
+    std::size_t Kept() const { return entries_.size(); }
     // One line each: id, channel, title, text, fire time (local), large icon, status.
     std::string Listing() const;
 

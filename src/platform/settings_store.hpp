@@ -37,6 +37,9 @@ public:
     // the background and quitting, after which the process may be gone without a word, and for
     // the points ledger the moment a reward is earned, before the player is told.
     virtual void CommitDurably() = 0;
+    // Writes (or the opening of the file) wait for a later commit to get through: the front end
+    // then commits every frame, however idle the game is.
+    virtual bool Retrying() const { return false; }
 
     // Why nothing written will outlive the process (empty: it will), and where a damaged file
     // was moved when the store opened (empty: none was). The game tells the player both.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/object.hpp"
 #include "engine/ui.hpp"
@@ -65,7 +66,8 @@ public:
         loading_ = true;
         loaded_ = false;
     }
-    void Tick(double now) {
+    // True when a load finished, whose handlers may have left work for the next frame.
+    bool Tick(double now) {
         if (loading_ && now + 1e-9 >= loadDue_) {
             loading_ = false;
             std::string error = network_->Outcome(unitId_);
@@ -75,9 +77,15 @@ public:
             } else {
                 Failed(error);
             }
-            return;  // the handler may have destroyed this object
+            return true;  // the handler may have destroyed this object
         }
         Showing(now);
+        return false;
+    }
+    // The real time this ad next has something to do in a Tick (infinity: nothing).
+    virtual double NextDue(double now) const {
+        (void)now;
+        return loading_ ? loadDue_ : kNever;
     }
     virtual void Loaded() = 0;
     virtual void Failed(const std::string& message) = 0;
@@ -87,6 +95,7 @@ public:
     virtual const void* Identity() const = 0;
 
 protected:
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
     SimulatedAdNetwork* network_;
     std::string unitId_;
     bool loading_ = false;
@@ -166,6 +175,11 @@ public:
             now + 1e-9 >= shownAt_ + SimulatedAdNetwork::kInterstitialCloseAfter)
             close_->SetActive(true);
     }
+    double NextDue(double now) const override {
+        const bool closeHidden = FullScreenUp() && close_ && !close_->ActiveSelf();
+        return std::min(Ad::NextDue(now),
+                        closeHidden ? shownAt_ + SimulatedAdNetwork::kInterstitialCloseAfter : kNever);
+    }
     bool PressClose() override {
         if (!FullScreenUp() || !close_ || !close_->ActiveSelf()) return false;
         Close();
@@ -214,6 +228,14 @@ public:
             countdown_->text = "Reward earned";
             if (OnUserEarnedReward) OnUserEarnedReward(10);
         }
+    }
+    // The countdown's next whole second, down to the payout.
+    double NextDue(double now) const override {
+        if (!FullScreenUp() || earned_) return Ad::NextDue(now);
+        const double elapsed = std::max(0.0, now - shownAt_);
+        const double tick =
+            std::min(SimulatedAdNetwork::kRewardedCountdown, std::floor(elapsed + 1e-9) + 1.0);
+        return std::min(Ad::NextDue(now), shownAt_ + tick);
     }
     bool PressClose() override {
         if (!FullScreenUp()) return false;
@@ -387,8 +409,14 @@ void SimulatedAdNetwork::Update() {
     double now = Now();
     // A handler may create or destroy ads; tick only those still alive.
     std::vector<Ad*> ads = live_;
+    bool finished = false;
     for (Ad* ad : ads)
-        if (std::find(live_.begin(), live_.end(), ad) != live_.end()) ad->Tick(now);
+        if (std::find(live_.begin(), live_.end(), ad) != live_.end()) finished = ad->Tick(now) || finished;
+    // A window asleep between frames wakes when a load finishes or a shown ad moves on, and once
+    // more after a load, for what polls the slot it filled.
+    double due = initialised_.empty() && !finished ? std::numeric_limits<double>::infinity() : now;
+    for (const Ad* ad : live_) due = std::min(due, ad->NextDue(now));
+    if (std::isfinite(due)) world_.WakeAt(due);
 }
 
 void SimulatedAdNetwork::TakeInput() {

@@ -49,6 +49,7 @@ public:
     std::vector<Entry> Entries() const override;
     void Commit() override;
     void CommitDurably() override;
+    bool Retrying() const override { return openRetries_ || !pending_.empty(); }
 
     // Where the file is (or would be, when working in memory only).
     const std::string& Path() const { return path_; }

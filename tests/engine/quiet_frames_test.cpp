@@ -155,6 +155,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Happening{"AFocusChange", false, [](World& w, engine::Object&) { w.SetFocus(false); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// What polls the real clock at frame end (an ad's load) asks for the frame it needs: an idle world
+// passes the frames before it at once and steps that one, as stepping each frame would; an ask
+// that is not made again is forgotten after the next frame.
+TEST(QuietFrame, AWakeAtIsSteppedOnTheFrameItAsksFor) {
+    auto run = [](bool idle, int& stepped) {
+        World world;
+        for (int i = 0; i < 3; ++i) world.StepFrame(kFrame);
+        const double due = world.RealTime() + 1.3;
+        std::int64_t heard = -1;
+        engine::Subscription poll = world.onFrameEnd.Subscribe([&] {
+            if (heard < 0 && world.RealTime() + 1e-9 >= due) heard = world.FrameCount();
+            if (heard < 0) world.WakeAt(due);
+        });
+        world.StepFrame(kFrame);
+        EXPECT_GT(SkippableAfter(world), 0);
+        stepped = 200;
+        if (idle) {
+            stepped = RunIdling(world, 200);
+        } else {
+            for (int i = 0; i < 200; ++i) world.StepFrame(kFrame);
+        }
+        EXPECT_EQ(SkippableAfter(world), -1) << "the ask outlived its frame";
+        return heard;
+    };
+    int stepped = 0, idled = 0;
+    const std::int64_t each = run(false, stepped), skipping = run(true, idled);
+    ASSERT_GT(each, 0);
+    EXPECT_EQ(skipping, each);
+    EXPECT_LT(idled, stepped / 4) << "the quiet frames were stepped one by one";
+}
+
 TEST(QuietFrame, AnAnimatingComponentKeepsEveryFrameStepped) {
     World world;
     auto* coasting = world.CreateObject("list")->AddComponent<Coasting>();

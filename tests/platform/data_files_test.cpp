@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "platform/entry_file.hpp"
@@ -161,6 +162,51 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "old a", "removed 2 temporary file(s)"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A commit in the background reads back at once and reaches the disk from a thread of its own;
+// what is staged while one is under way goes with the next, and one that fails is kept, said
+// once, and saved once the folder can be written again.
+TEST(DataFiles, ACommitInTheBackgroundReadsAtOnceAndIsWrittenOffTheCallersThread) {
+    TempFolder folder;
+    DataFiles files(folder.Path());
+    files.Replace("a.xml", "one");
+    EXPECT_FALSE(files.StartCommit()) << "written before it returned";
+    EXPECT_EQ(files.Read("a.xml").bytes, "one");
+    files.Finish();
+    EXPECT_EQ(store_test::ReadFile(folder / "a.xml"), "one");
+    EXPECT_NE(files.LastWriter(), std::this_thread::get_id());
+    EXPECT_NE(files.LastWriter(), std::thread::id());
+
+    files.Replace("a.xml", "two");
+    files.StartCommit();
+    files.Replace("a.xml", "three");
+    files.StartCommit();
+    EXPECT_EQ(files.Read("a.xml").bytes, "three");
+    files.Finish();
+    files.StartCommit();
+    files.Finish();
+    EXPECT_EQ(store_test::ReadFile(folder / "a.xml"), "three");
+    EXPECT_TRUE(files.StartCommit()) << "nothing is left to write";
+
+    fs::remove_all(folder.Path());
+    const std::size_t mark = engine::Log::LineCount();
+    files.Replace("a.xml", "four");
+    for (int frame = 0; frame < 40; ++frame) {
+        files.StartCommit();
+        files.Finish();
+    }
+    EXPECT_EQ(files.Read("a.xml").bytes, "four");
+    EXPECT_EQ(engine::Log::LinesSince(mark).size(), 1u) << "one line for the file that cannot be written";
+    fs::create_directories(folder.Path());
+    bool saved = false;
+    for (int frame = 0; frame < 40 && !saved; ++frame) {
+        saved = files.StartCommit();
+        files.Finish();
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(store_test::ReadFile(folder / "a.xml"), "four");
+    EXPECT_EQ(engine::Log::LinesSince(mark).size(), 2u) << "and one when it is saved again";
+}
 
 // Another running process's temporary file is its own business.
 TEST(DataFiles, KeepsTheTemporaryFileOfARunningProcess) {

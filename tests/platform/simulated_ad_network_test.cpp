@@ -136,6 +136,51 @@ TEST_F(SimulatedNetwork, ARewardedVideoPaysAfterFiveSecondsAndSkippingEarlierPay
     EXPECT_EQ(closed, 2);
 }
 
+// A window asleep between frames steps only the frames the network asks for: each load's end, the
+// interstitial's close control and every second of the rewarded countdown come on the frame that
+// stepping each frame gives them.
+TEST(SimulatedNetworkIdle, AnIdleWindowSeesEveryChangeOfAnAdOnItsFrame) {
+    auto play = [](bool idle, int& stepped) {
+        engine::World own;
+        SimulatedAdNetwork ads{own};
+        auto interstitial = ads.CreateInterstitialAd("i");
+        auto rewarded = ads.CreateRewardedAd("r");
+        std::vector<std::pair<std::int64_t, std::string>> seen;
+        std::string last;
+        interstitial->OnAdLoaded = [&] { interstitial->Show(); };
+        interstitial->OnAdClosed = [&] { rewarded->LoadAd({}); };
+        rewarded->OnAdLoaded = [&] { rewarded->Show(); };
+        auto frame = [&] {
+            own.StepFrame(1.0 / 60);
+            ads.Update();
+            ++stepped;
+            std::string now;
+            for (const char* name : {"adInterstitial", "btnCloseAd", "txtCountdown"})
+                if (engine::Object* o = own.Find(name)) {
+                    const auto* label = o->GetComponent<engine::Label>();
+                    now += std::string(name) + (label ? "=" + label->text : "") + " ";
+                }
+            if (now != last) seen.emplace_back(own.FrameCount(), last = now);
+        };
+        interstitial->LoadAd({});
+        while (own.FrameCount() < 600) {
+            if (ads.ShowingAd() == static_cast<const void*>(interstitial.get()) && own.Find("btnCloseAd"))
+                ads.PressClose();
+            std::int64_t skip = idle ? own.FramesUntilDue(1.0 / 60) : 0;
+            if (skip < 0) skip = 600 - own.FrameCount() - 1;
+            if (skip > 0)
+                own.SkipQuietFrames(std::min<std::int64_t>(skip, 600 - own.FrameCount() - 1), 1.0 / 60);
+            frame();
+        }
+        return seen;
+    };
+    int each = 0, idled = 0;
+    const auto stepping = play(false, each), sleeping = play(true, idled);
+    ASSERT_GE(stepping.size(), 8u) << "shown, closable, closed, then five seconds counted down";
+    EXPECT_EQ(sleeping, stepping);
+    EXPECT_LT(idled, each / 4) << "every frame was stepped";
+}
+
 TEST_F(SimulatedNetwork, OneFullScreenAdAtATimeAndADestroyedAdTakesItsOverlayAlong) {
     auto first = network.CreateInterstitialAd("a");
     auto second = network.CreateRewardedAd("b");

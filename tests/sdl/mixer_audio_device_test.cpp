@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -63,6 +65,33 @@ TEST(MixerAudioOpening, VoicesStartedBeforeTheDeviceIsOpenPlayOnceItIs) {
     device->PauseVoice(paused, false);
     EXPECT_TRUE(device->VoicePlaying(paused));
     EXPECT_FALSE(device->VoicePlaying(stopped));
+}
+
+// The sound thread plays a clip through to its end in real time, and then the voice is over.
+TEST_F(MixerAudio, AVoiceThatIsNoLoopEndsOnceItsClipIsPlayed) {
+    const int click = device_->StartVoice("audio/btnPress.wav", 1.0f, false);  // 40 ms long
+    ASSERT_NE(click, 0);
+    for (int i = 0; i < 200 && device_->VoicePlaying(click); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(device_->VoicePlaying(click)) << "the clip was not played through";
+    const int music = device_->StartVoice("audio/btnPress.wav", 1.0f, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(device_->VoicePlaying(music)) << "a loop starts over";
+}
+
+// A process about to end leaves the device to its exit: paused, so nothing mixes from the gone
+// object, and not closed, which would wait for the sound thread's next wake.
+TEST(MixerAudioExit, ADeviceLeftOpenAtExitIsPausedNotClosed) {
+    engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
+    auto device = engine::sdl::MixerAudioDevice::Open();
+    const SDL_AudioDeviceID id = device->DeviceId();
+    ASSERT_NE(id, 0u) << "the dummy driver did not open";
+    device->StartVoice("audio/music.wav", 0.6f, true);
+    device->LeaveOpenAtExit();
+    device.reset();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PAUSED);
+    SDL_CloseAudioDevice(id);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST_F(MixerAudio, AMissingClipIsReportedOnceAndPlaysNothing) {

@@ -232,66 +232,73 @@ TEST_P(PartialRedraw, AnOpaquePanelHidesOnlyWhatIsUnderIt) {
     ExpectSameAsAFullRedraw("after a full draw");
 }
 
-// A new screen with much text to size comes up a few frames late rather than in one long frame:
-// the old picture stays until the new one's text is sized and rendered, and the frame that first
-// shows it does none of that work.
-TEST_P(PartialRedraw, ANewScreenIsSizedOverFramesBehindTheOldPicture) {
-    constexpr engine::Color kOld{200, 40, 40, 255}, kNew{40, 160, 60, 255};
-    auto screen = [this](engine::Color colour, int stories) {
-        return [this, colour, stories](engine::World& world) {
-            engine::Object* canvas = world.CreateObject("Canvas");
-            canvas->layout = RectTransform::Stretch();
-            canvas->AddComponent<engine::Canvas>();
-            Panel(canvas, "backdrop", RectTransform::Stretch(), colour);
-            for (int i = 0; i < stories; ++i) {
-                // Pages that share one size, each a different length, as a case's story has.
-                std::string pages;
-                for (int page = 0; page < 3; ++page)
-                    pages += (page ? std::string(1, engine::Label::kFitSeparator) : "") +
-                             kStory.substr(0, 60 + 20 * ((i + page) % 5));
-                engine::Label* story = Text(canvas, "story", pages.substr(0, 40),
-                                            RectTransform::Box({0.5f, 1}, {0, -80.0f - 110.0f * i},
-                                                               {700.0f + 20.0f * static_cast<float>(i), 100}),
-                                            {250, 250, 250, 255});
-                story->bestFit = true;
-                story->maxSize = 60;
-                story->fitText = pages;
-            }
+// A new screen comes up whole in the frame it starts in when its text is sized and rendered within
+// the frame's budget; when it is not (a slower machine, a screen of much text), the old picture
+// stays until it is, a few frames at most, and what comes up is the same whole screen.
+TEST_P(PartialRedraw, ANewScreenComesUpInTheFrameItStartsInWhenItsWorkFits) {
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "within the budget" : "past the budget");
+        // Past it: no work at all fits in a frame, so the renderer waits as long as it ever does.
+        backend_->Renderer().SetPrepareBudget(fits ? 1.0 : 1e-9);
+        constexpr engine::Color kOld{200, 40, 40, 255}, kNew{40, 160, 60, 255};
+        auto screen = [this](engine::Color colour, int stories) {
+            return [this, colour, stories](engine::World& world) {
+                engine::Object* canvas = world.CreateObject("Canvas");
+                canvas->layout = RectTransform::Stretch();
+                canvas->AddComponent<engine::Canvas>();
+                Panel(canvas, "backdrop", RectTransform::Stretch(), colour);
+                for (int i = 0; i < stories; ++i) {
+                    // Pages that share one size, each a different length, as a case's story has.
+                    std::string pages;
+                    for (int page = 0; page < 3; ++page)
+                        pages += (page ? std::string(1, engine::Label::kFitSeparator) : "") +
+                                 kStory.substr(0, 60 + 20 * ((i + page) % 5));
+                    engine::Label* story =
+                        Text(canvas, "story", pages.substr(0, 40),
+                             RectTransform::Box({0.5f, 1}, {0, -80.0f - 110.0f * i},
+                                                {700.0f + 20.0f * static_cast<float>(i), 100}),
+                             {250, 250, 250, 255});
+                    story->bestFit = true;
+                    story->maxSize = 60;
+                    story->fitText = pages;
+                }
+            };
         };
-    };
-    world_.RegisterScene("Old", screen(kOld, 0));
-    // One story of three pages: even a machine so slow that each frame does one piece of the work
-    // (three sizes, one rendering) shows it before the renderer stops waiting for it.
-    world_.RegisterScene("New", screen(kNew, 1));
-    world_.LoadSceneNow("Old");
-    Frame();
-    Frame();
-    auto shown = [this] {
-        std::vector<std::uint32_t> pixels;
-        int w = 0, h = 0;
-        EXPECT_TRUE(backend_->GetWindow().ReadPixels(pixels, w, h));
-        const std::uint32_t p = pixels.at(5 * static_cast<std::size_t>(w) + 5);
-        return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                   static_cast<int>(p & 0xFF)};
-    };
-    ASSERT_EQ(shown(), RgbOf(kOld));
-    world_.LoadScene("New");
-    auto& text = backend_->Renderer().Text();
-    int framesBehind = 0;
-    for (int frame = 0; frame < 120 && shown() != RgbOf(kNew); ++frame) {
-        const std::int64_t searches = text.FitSearches(), renders = text.Renders();
+        world_.RegisterScene("Old", screen(kOld, 0));
+        world_.RegisterScene("New", screen(kNew, 3));
+        world_.LoadSceneNow("Old");
         Frame();
-        if (shown() == RgbOf(kNew)) {
-            EXPECT_EQ(text.FitSearches(), searches) << "the first frame of the new screen sized text";
-            EXPECT_EQ(text.Renders(), renders) << "the first frame of the new screen rendered text";
-        } else {
-            ++framesBehind;
+        Frame();
+        auto shown = [this] {
+            std::vector<std::uint32_t> pixels;
+            int w = 0, h = 0;
+            EXPECT_TRUE(backend_->GetWindow().ReadPixels(pixels, w, h));
+            const std::uint32_t p = pixels.at(5 * static_cast<std::size_t>(w) + 5);
+            return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                       static_cast<int>(p & 0xFF)};
+        };
+        ASSERT_EQ(shown(), RgbOf(kOld));
+        world_.LoadScene("New");
+        auto& text = backend_->Renderer().Text();
+        const std::int64_t renders = text.Renders();
+        int framesBehind = 0;
+        for (int frame = 0; frame < 120 && shown() != RgbOf(kNew); ++frame) {
+            Frame();
+            if (shown() != RgbOf(kNew)) ++framesBehind;
         }
+        ASSERT_EQ(shown(), RgbOf(kNew)) << "the new screen never came up";
+        EXPECT_GT(text.Renders(), renders) << "the new screen's text was rendered before it came up";
+        // Behind: the frame it loads in (its components start in the next), and past the budget the
+        // frames the renderer waits for its text.
+        if (fits)
+            EXPECT_EQ(framesBehind, 1);
+        else
+            EXPECT_EQ(framesBehind, engine::sdl::SceneRenderer::kMostHeldFrames);
+        ExpectSameAsAFullRedraw("the new screen");
+        world_.LoadSceneNow("Old");
+        Frame();
+        Frame();
     }
-    ASSERT_EQ(shown(), RgbOf(kNew)) << "the new screen never came up";
-    // The frame it loads in (its components have not started yet) and at least one of sizing.
-    EXPECT_GE(framesBehind, 2);
-    ExpectSameAsAFullRedraw("the new screen");
 }
 
 // A hidden panel whose text is already set (a case's answer) is rendered on idle frames too, and
@@ -313,6 +320,37 @@ TEST_P(PartialRedraw, IdleFramesRenderTheTextOfHiddenPanelsAhead) {
     EXPECT_EQ(text.FitSearches(), searches);
     EXPECT_EQ(text.Renders(), renders) << "showing the panel rendered its text";
     ExpectSameAsAFullRedraw("the panel shown");
+}
+
+// A screen of many labels not shown yet (a long list) has as many sized in an idle frame as its
+// budget allows, not one a frame, and then the renderer rests, so an idle window may sleep.
+TEST_P(PartialRedraw, IdleFramesSizeManyLabelsAheadInAFewFramesThenRest) {
+    engine::Object* list = world_.CreateObject("list", canvas_);
+    list->layout = RectTransform::Stretch();
+    list->SetActive(false);
+    for (int i = 0; i < 300; ++i) {
+        engine::Label* tile = Text(list, "tile", "Case " + std::to_string(201 + i),
+                                   RectTransform::Box({0.5f, 0.5f}, {0, 0}, {300, 120}), {34, 30, 28, 255});
+        tile->bestFit = true;
+        tile->maxSize = 60;
+    }
+    auto& renderer = backend_->Renderer();
+    // Time enough for all of them, however slow the machine: they come in one go.
+    renderer.SetPrefitBudget(10.0);
+    int frames = 0;
+    while (renderer.Busy() && frames < 300) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_LE(frames, 3) << "sized one label a frame, or a few";
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        EXPECT_FALSE(renderer.Busy()) << "looked for labels again with nothing changed, frame " << i;
+    }
+    const std::int64_t searches = renderer.Text().FitSearches();
+    list->SetActive(true);
+    Frame();
+    EXPECT_EQ(renderer.Text().FitSearches(), searches) << "showing the list sized its labels";
 }
 
 // Pictures keep only their drawn size, within a small budget, however many come and go.

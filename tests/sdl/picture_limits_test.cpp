@@ -70,13 +70,17 @@ std::string BlackPng(std::uint32_t width, std::uint32_t height) {
            chunk("IEND", "");
 }
 
-struct Sized {
+// A JPEG's first bytes: SOI, an APP0 segment, then the frame header with height 300 and width 500.
+const std::string kJpeg("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x01\x2C\x01\xF4\x03", 18);
+
+struct PictureFile {
     const char* name;
-    std::uint32_t width, height;
+    std::string (*bytes)();
     bool drawn;
+    const char* refusal;  // what the one line says, past "picture 'picture.png' does not load"
 };
 
-class PictureLimits : public OffscreenWindow, public ::testing::WithParamInterface<Sized> {
+class PictureLimits : public OffscreenWindow, public ::testing::WithParamInterface<PictureFile> {
 protected:
     void TearDown() override {
         engine::Resources::SetRoot(CORVAIN_ASSETS_DIR);
@@ -86,14 +90,12 @@ protected:
     std::string folder_ = ::testing::TempDir() + "corvain-pictures-" + std::to_string(::getpid());
 };
 
-// A picture larger than the game decodes is refused from its header with one line, and what
-// holds it shows its plain colour; one within the limit is drawn.
-TEST_P(PictureLimits, APictureTooLargeIsRefusedWithOneLine) {
-    const Sized& s = GetParam();
+// A picture the game does not decode (larger than it draws, no PNG, a PNG cut short) is refused with
+// one line, and what holds it shows its plain colour; one within the limit is drawn.
+TEST_P(PictureLimits, APictureItDoesNotDecodeIsRefusedWithOneLine) {
+    const PictureFile& f = GetParam();
     std::filesystem::create_directories(folder_);
-    const std::string png = BlackPng(s.width, s.height);
-    std::ofstream(folder_ + "/picture.png", std::ios::binary) << png;
-    ASSERT_TRUE(engine::ReadPictureSize(png));
+    std::ofstream(folder_ + "/picture.png", std::ios::binary) << f.bytes();
     engine::Resources::SetRoot(folder_);
 
     engine::Image* picture =
@@ -105,34 +107,38 @@ TEST_P(PictureLimits, APictureTooLargeIsRefusedWithOneLine) {
     Frame();
     Capture();
     const SDL_Rect box = PixelsOf(picture->GetObject());
-    EXPECT_EQ(Pixel(box.x + box.w / 2, box.y + box.h / 2), s.drawn ? (Rgb{0, 0, 0}) : (Rgb{255, 255, 255}));
+    EXPECT_EQ(Pixel(box.x + box.w / 2, box.y + box.h / 2), f.drawn ? (Rgb{0, 0, 0}) : (Rgb{255, 255, 255}));
     int refused = 0;
     for (const auto& line : engine::Log::LinesSince(mark))
         refused += line.text.find("picture 'picture.png' does not load") != std::string::npos &&
-                   line.text.find("at most 4096 a side") != std::string::npos;
-    EXPECT_EQ(refused, s.drawn ? 0 : 1);
+                   line.text.find(f.refusal) != std::string::npos;
+    EXPECT_EQ(refused, f.drawn ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PictureLimits,
-                         ::testing::Values(Sized{"thirty_thousand_a_side", 30000, 30000, false},
-                                           Sized{"one_pixel_too_wide", 4097, 8, false},
-                                           Sized{"the_largest_it_draws", 4096, 64, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureLimits,
+    ::testing::Values(PictureFile{"thirty_thousand_a_side", [] { return BlackPng(30000, 30000); }, false,
+                                  "at most 4096 a side"},
+                      PictureFile{"one_pixel_too_wide", [] { return BlackPng(4097, 8); }, false,
+                                  "at most 4096 a side"},
+                      PictureFile{"the_largest_it_draws", [] { return BlackPng(4096, 64); }, true, ""},
+                      PictureFile{"a_jpeg", [] { return kJpeg; }, false, "not a PNG picture"},
+                      PictureFile{"a_png_cut_short",
+                                  [] {
+                                      const std::string png = BlackPng(64, 64);
+                                      return png.substr(0, png.size() - 16);
+                                  },
+                                  false, "does not decode"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
-// The size comes from the header alone, for both kinds of picture the game draws.
-TEST(PictureSize, ComesFromThePngOrJpegHeader) {
+// The size comes from the PNG header alone; any other kind of picture has none.
+TEST(PictureSize, ComesFromThePngHeader) {
     const std::string png = BlackPng(640, 480);
     auto size = engine::ReadPictureSize(png);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 640);
     EXPECT_EQ(size->height, 480);
-    // A JPEG: SOI, an APP0 segment, then the frame header with height 300 and width 500.
-    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xC0\x00\x11\x08\x01\x2C\x01\xF4\x03", 18);
-    size = engine::ReadPictureSize(jpeg);
-    ASSERT_TRUE(size);
-    EXPECT_EQ(size->width, 500);
-    EXPECT_EQ(size->height, 300);
-    for (const std::string& bad : {png.substr(0, 20), jpeg.substr(0, 12), std::string("GIF89a........")})
+    for (const std::string& bad : {png.substr(0, 20), kJpeg, std::string("GIF89a........")})
         EXPECT_FALSE(engine::ReadPictureSize(bad));
 }
 

@@ -1,20 +1,22 @@
 #include "app/window_frontend.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/script_runner.hpp"
 #include "engine/sdl/mixer_audio_device.hpp"
+#include "engine/sdl/png_file.hpp"
 #include "support/game_fixture.hpp"
 #include "support/window_game.hpp"
 
@@ -56,11 +58,13 @@ TEST_F(WindowGame, ScreenshotSavesWhatTheWindowShows) {
                            .string();
     std::string error;
     ASSERT_TRUE(frontend->Screenshot(path, error)) << error;
-    SDL_Surface* shot = IMG_Load(path.c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    EXPECT_EQ(shot->w, 540);
-    EXPECT_EQ(shot->h, 960);
-    SDL_FreeSurface(shot);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    engine::sdl::DecodedPng shot = engine::sdl::DecodePng(bytes);
+    ASSERT_NE(shot.surface, nullptr) << shot.error;
+    EXPECT_EQ(shot.surface->w, 540);
+    EXPECT_EQ(shot.surface->h, 960);
+    SDL_FreeSurface(shot.surface);
     std::filesystem::remove(path);
 
     EXPECT_FALSE(frontend->Screenshot("/no/such/folder/shot.png", error));

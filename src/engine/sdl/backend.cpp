@@ -1,6 +1,7 @@
 #include "engine/sdl/backend.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/sdl/present_signal.hpp"
@@ -22,13 +23,16 @@ Backend::Backend(World& world, std::unique_ptr<Window> window)
       renderer_(std::make_unique<SceneRenderer>(window_->Renderer())),
       input_(world) {
     wakeEvent_ = SDL_RegisterEvents(1);
-    if (wakeEvent_ != static_cast<Uint32>(-1)) {
-        world_.SetWakeUp([type = wakeEvent_] {
+    world_.SetWakeUp([type = wakeEvent_, waker = waker_] {
+        if (type != static_cast<Uint32>(-1)) {
             SDL_Event wake{};
             wake.type = type;
             SDL_PushEvent(&wake);
-        });
-    }
+        }
+        std::lock_guard lock(waker->mutex);
+        waker->woken = true;
+        waker->wake.notify_one();
+    });
 }
 
 Backend::~Backend() { world_.SetWakeUp(nullptr); }
@@ -171,9 +175,12 @@ bool Backend::Screenshot(const std::string& path, std::string& error) {
 void Backend::WaitForEvent(double seconds) {
     const auto ms = static_cast<int>(std::max(0.0, seconds) * 1000.0);
     if (ms <= 0) return;
-    // Without a display there is nothing to wait on, and SDL would poll every millisecond.
+    // Without a display there is nothing to wait on, and SDL would poll every millisecond: only
+    // a posted call ends the sleep early there.
     if (window_->VideoDriver() == "offscreen" || window_->VideoDriver() == "dummy") {
-        SDL_Delay(static_cast<Uint32>(ms));
+        std::unique_lock lock(waker_->mutex);
+        waker_->wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return waker_->woken; });
+        waker_->woken = false;
     } else {
         SDL_WaitEventTimeout(nullptr, ms);
     }

@@ -1,6 +1,8 @@
 #pragma once
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,14 @@ private:
     std::function<void()> afterFirstPresent_;
     bool closeRequested_ = false;
     bool presented_ = false, everPresented_ = false;
-    Uint32 wakeEvent_ = 0;    // pushed by World::Post from any thread
+    Uint32 wakeEvent_ = 0;  // pushed by World::Post from any thread
+    // Also told by World::Post, for the drivers whose event queue cannot be waited on.
+    struct Waker {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool woken = false;
+    };
+    std::shared_ptr<Waker> waker_ = std::make_shared<Waker>();
     bool hasFocus_ = true;    // what the world was last told
     bool wantsFocus_ = true;  // what the window events of this batch say
 };

@@ -1,7 +1,5 @@
 #include "engine/sdl/picture_cache.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +11,7 @@
 #include "engine/picture_size.hpp"
 #include "engine/read_file.hpp"
 #include "engine/resources.hpp"
+#include "engine/sdl/png_file.hpp"
 
 namespace engine::sdl {
 
@@ -111,7 +110,7 @@ PictureCache::Decoded PictureCache::Decode(std::string path, int width, int heig
     }
     const std::optional<PictureSize> size = ReadPictureSize(file.bytes);
     if (!size) {
-        out.error = "neither a PNG nor a JPEG picture";
+        out.error = "not a PNG picture";
         return out;
     }
     if (size->width > kLargestSide || size->height > kLargestSide) {
@@ -119,20 +118,13 @@ PictureCache::Decoded PictureCache::Decode(std::string path, int width, int heig
                     std::to_string(kLargestSide) + " a side are decoded";
         return out;
     }
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1);
-    if (!loaded) {
-        out.error = IMG_GetError();
+    DecodedPng png = DecodePng(file.bytes);
+    if (!png.surface) {
+        out.error = png.error;
         return out;
     }
-    bool noAlpha = loaded->format->Amask == 0 && SDL_HasColorKey(loaded) == SDL_FALSE;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!source) {
-        out.error = SDL_GetError();
-        return out;
-    }
-    out.opaque = noAlpha || EveryPixelOpaque(source);
+    SDL_Surface* source = png.surface;
+    out.opaque = !png.hasAlpha || EveryPixelOpaque(source);
     out.scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out.scaled && SDL_SoftStretchLinear(source, nullptr, out.scaled, nullptr) != 0) {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
@@ -209,6 +201,19 @@ void PictureCache::FinishPending() {
         e.decoding.wait();
         Take(path, e);
     }
+}
+
+bool PictureCache::FinishPendingBy(std::chrono::steady_clock::time_point deadline) {
+    bool all = true;
+    for (auto& [path, e] : entries_) {
+        if (!e.decoding.valid()) continue;
+        if (e.decoding.wait_until(deadline) != std::future_status::ready) {
+            all = false;
+            continue;
+        }
+        Take(path, e);
+    }
+    return all;
 }
 
 void PictureCache::Evict(std::size_t budget) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -34,6 +35,8 @@ public:
     bool Pending() const;
     // Waits until every picture asked for is decoded.
     void FinishPending();
+    // The same, waiting no later than `deadline`: false when some are still being decoded then.
+    bool FinishPendingBy(std::chrono::steady_clock::time_point deadline);
     // Drops, past the budget, what was not drawn in the frame now ending, oldest first.
     void EndFrame();
     // Drops every picture the frame now ending did not draw.

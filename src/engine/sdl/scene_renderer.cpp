@@ -1,6 +1,7 @@
 #include "engine/sdl/scene_renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -69,7 +70,7 @@ SceneRenderer::~SceneRenderer() {
 static_assert(SceneRenderer::kMostHeldFrames / 60.0 < World::kPressGuard,
               "a new screen is drawn before its controls take presses");
 
-bool SceneRenderer::Draw(const World& world) { return Draw(world, kPrepareSeconds); }
+bool SceneRenderer::Draw(const World& world) { return Draw(world, prepareSeconds_); }
 
 bool SceneRenderer::Draw(const World& world, double prepareSeconds) {
     if (!useTarget_) return DrawFrame(world, prepareSeconds);
@@ -101,26 +102,35 @@ void SceneRenderer::Show() {
 bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
     world_ = &world;
     bool built = false;
-    if (const std::string& name = world.ActiveSceneName(); !scene_.empty() && name != scene_) {
-        if (name != incoming_) {
-            incoming_ = name;
-            loadedAt_ = world.FrameCount();
-        }
-        // A screen's components start in the frame after it loads; only then is its text known.
-        const bool started = world.FrameCount() > loadedAt_ || std::isinf(prepareSeconds);
-        // Screens that follow each other faster than they can be readied are drawn all the same
-        // now and then, so what the skipped ones left behind is let go.
-        if (heldFrames_ < kMostHeldFrames) {
-            built = started && BuildList(world, prepareSeconds);
-            if (!built) {
-                // The last picture stays up until the new screen's first frame is ready to draw.
-                ++heldFrames_;
-                const bool drew = list_.Repeat(renderer_, keepsPixels_);
-                world_ = nullptr;
-                return drew;
-            }
+    const bool newScreen = !scene_.empty() && world.ActiveSceneName() != scene_;
+    // What was shown after the frame's starts starts in the next frame, and what a timed step of
+    // the next frames completes (a label's text, a list's tiles) is not there yet: neither is drawn
+    // half made (a screenshot shows whatever there is). Only a frame that did something can have
+    // changed that; one that waits too long for it is drawn all the same, once.
+    const bool readying = world.QuietFrames() < 1 && world.Readying();
+    if (!readying) readyingShown_ = false;
+    const bool unstarted =
+        !std::isinf(prepareSeconds) && (world.StartsPending() || (readying && !readyingShown_));
+    // Screens that follow each other faster than they can be readied are drawn all the same now
+    // and then, so what the skipped ones left behind is let go.
+    if ((newScreen || unstarted) && heldFrames_ < kMostHeldFrames) {
+        // A new screen's text is sized and rendered within the frame's budget; only what does not
+        // fit waits for the next frame.
+        built = !unstarted && newScreen && BuildList(world, prepareSeconds);
+        // Its pictures decode on their own thread meanwhile: the screen waits for them within the
+        // same budget, and is drawn with them.
+        if (built && pictures_.Pending())
+            built = pictures_.FinishPendingBy(readyBy_) &&
+                    BuildList(world, std::numeric_limits<double>::infinity());
+        if (!built && (unstarted || newScreen)) {
+            // The last picture stays up until the new one is ready to draw.
+            ++heldFrames_;
+            const bool drew = list_.Repeat(renderer_, keepsPixels_);
+            world_ = nullptr;
+            return drew;
         }
     }
+    if (readying) readyingShown_ = true;
     heldFrames_ = 0;
     if (!built) BuildList(world, std::numeric_limits<double>::infinity());
     text_.TakeChanges(changes_);
@@ -133,15 +143,15 @@ bool SceneRenderer::DrawFrame(const World& world, double prepareSeconds) {
         text_.DropUnused();
         pictures_.DropUnused();
         prefitted_.clear();
-        prefitIdle_ = 0;
-    } else if (drawn == 0 && prefitIdle_-- <= 0) {
-        // A frame with nothing to draw has time for the next page's or panel's text size; once
-        // every label has one, look again only now and then (panels come and go).
-        bool found = false;
-        for (Object* root : world.Roots())
-            if ((found = PrefitOne(*root))) break;
-        prefitIdle_ = found ? 0 : 60;
+        prefitLeft_ = true;
     }
+    // What changed since the last search may have brought labels (a panel made, a page set).
+    if (const std::int64_t changed = world.FrameCount() - world.QuietFrames(); changed != prefitFor_) {
+        prefitFor_ = changed;
+        prefitLeft_ = true;
+    }
+    // A frame with nothing to draw has time for the next page's or panel's text size.
+    if (drawn == 0 && prefitLeft_) prefitLeft_ = Prefit(world, prefitSeconds_);
     text_.EndFrame();
     pictures_.EndFrame();
     world_ = nullptr;
@@ -152,7 +162,7 @@ void SceneRenderer::DrawComplete(const World& world) {
     Draw(world, std::numeric_limits<double>::infinity());
     if (!pictures_.Pending()) return;
     pictures_.FinishPending();
-    Draw(world);
+    Draw(world, std::numeric_limits<double>::infinity());
 }
 
 void SceneRenderer::DrawTree(const Object& object, Tint tint, const SDL_Rect& clip) {
@@ -263,15 +273,18 @@ void SceneRenderer::DrawLabel(const Object& object, const Label& label, const SD
 
 // The frame's draw list. With a limited time (a new screen being readied) its labels are sized
 // and rendered, a piece at a time, only while the time lasts, and its pictures start decoding: true
-// when this frame found no such work left, so the list is the screen's first frame and it only
-// draws. With no limit everything is done now, and it is always true.
+// when all of it was done in time, so the list is the screen's first frame. With no limit
+// everything is done now, and it is always true.
 bool SceneRenderer::BuildList(const World& world, double seconds) {
     readying_ = !std::isinf(seconds);
     outOfTime_ = false;
+    if (readying_)
+        readyBy_ = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds));
     deadline_ =
         SDL_GetPerformanceCounter() +
         (readying_ ? static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency())) : 0);
-    const std::int64_t renders = text_.Renders(), searches = text_.FitSearches();
 
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     list_.Begin(outputWidth_, outputHeight_);
@@ -294,12 +307,12 @@ bool SceneRenderer::BuildList(const World& world, double seconds) {
     const Object* overlay = world.Overlay();
     for (Object* root : world.Roots()) {
         bool overlaid = false;
-        for (std::size_t i = 0; i < overlay->ChildCount() && !overlaid; ++i) overlaid = overlay->Child(i) == root;
+        for (std::size_t i = 0; i < overlay->ChildCount() && !overlaid; ++i)
+            overlaid = overlay->Child(i) == root;
         DrawTree(*root, {}, overlaid ? whole : canvas);
     }
 
-    const bool ready =
-        !readying_ || (!outOfTime_ && text_.Renders() == renders && text_.FitSearches() == searches);
+    const bool ready = !readying_ || !outOfTime_;
     readying_ = false;
     return ready;
 }
@@ -313,24 +326,39 @@ bool SceneRenderer::Ready(const TextRequest& request) {
     }
 }
 
-// Finds the first best-fit label not worked out yet, shown or not, and works out its size (and,
-// with its text set, renders it).
-bool SceneRenderer::PrefitOne(const Object& object) {
-    if (const Label* label = object.GetComponent<Label>(); label && label->bestFit &&
-                                                           !(label->text.empty() && label->fitText.empty()) &&
-                                                           prefitted_.insert(label).second) {
-        SDL_Rect box = ToPixels(world_->CanvasToScreen(object.WorldRect()));
-        if (box.w > 0 && box.h > 0) {
-            const TextRequest request = RequestFor(object, *label, box, label->color);
-            text_.Prefit(request);
-            // A panel's text known before it shows (a case's answer) is rendered too.
-            if (!label->text.empty()) text_.Prerender(request);
-            return true;
+// Works out the size of every best-fit label not worked out yet, shown or not (and, with its text
+// set, renders it), while `seconds` last; true when some are left for a later frame.
+bool SceneRenderer::Prefit(const World& world, double seconds) {
+    const Uint64 deadline = SDL_GetPerformanceCounter() +
+                            static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    world_ = &world;
+    std::vector<const Object*> stack;
+    const std::vector<Object*> roots = world.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    bool left = false;
+    while (!stack.empty() && !left) {
+        const Object* object = stack.back();
+        stack.pop_back();
+        if (const Label* label = object->GetComponent<Label>();
+            label && label->bestFit && !(label->text.empty() && label->fitText.empty()) &&
+            !prefitted_.contains(label)) {
+            if (SDL_GetPerformanceCounter() >= deadline) {
+                left = true;
+                break;
+            }
+            prefitted_.insert(label);
+            SDL_Rect box = ToPixels(world.CanvasToScreen(object->WorldRect()));
+            if (box.w > 0 && box.h > 0) {
+                const TextRequest request = RequestFor(*object, *label, box, label->color);
+                text_.Prefit(request);
+                // A panel's text known before it shows (a case's answer) is rendered too.
+                if (!label->text.empty()) text_.Prerender(request);
+            }
         }
+        for (std::size_t i = object->ChildCount(); i-- > 0;) stack.push_back(object->Child(i));
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (PrefitOne(*object.Child(i))) return true;
-    return false;
+    world_ = nullptr;
+    return left;
 }
 
 // A toggle without its own "Checkmark" child gets a box at its left: filled when on.

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -46,13 +47,18 @@ public:
     bool Holding() const { return heldFrames_ > 0; }
     // Work left for the coming frames even if nothing changes: a screen readied, pictures
     // decoding, text of hidden labels to size ahead.
-    bool Busy() const { return Holding() || pictures_.Pending() || prefitIdle_ <= 0; }
+    bool Busy() const { return Holding() || pictures_.Pending() || prefitLeft_; }
     // Draw(), with every picture in it decoded and the text of a new screen sized: what a
     // screenshot should show.
     void DrawComplete(const World& world);
 
     // The bars beside or above the canvas; the game gives its backdrop, so they read as its edge.
     void SetLetterbox(Color colour) { letterbox_ = colour; }
+    // How long a frame may spend readying a new screen (kPrepareSeconds unless set), for tests and
+    // benchmarks that need the path a faster or slower machine would take.
+    void SetPrepareBudget(double seconds) { prepareSeconds_ = seconds; }
+    // How long an idle frame may spend sizing text ahead (kPrefitSeconds unless set).
+    void SetPrefitBudget(double seconds) { prefitSeconds_ = seconds; }
 
     // The size in output pixels a label's text is drawn at, best fit worked out (0: no text), and
     // the pixels a size of the label's comes to where it stands.
@@ -66,12 +72,15 @@ public:
     // How a held button and a disabled control differ from their colours.
     static constexpr float kPressedShade = 0.78f;
     static constexpr float kDisabledAlpha = 0.5f;
-    // How long a frame may spend on a new screen's text before the screen is first drawn; the
-    // rest waits for the next frame, and the old screen stays up until then.
-    static constexpr double kPrepareSeconds = 0.0015;
+    // How long a frame may spend on a new screen's text: about half a 60 Hz frame, so a screen
+    // whose text fits is drawn in the frame it starts in. What does not fit waits for the next
+    // frame, and the old screen stays up until then.
+    static constexpr double kPrepareSeconds = 0.010;
     // Under the press guard (World::kPressGuard, nine frames), so no control of a new screen
     // takes a press before it has been drawn.
     static constexpr int kMostHeldFrames = 8;
+    // How long a frame with nothing to draw may spend sizing text ahead (labels not shown yet).
+    static constexpr double kPrefitSeconds = 0.001;
 
 private:
     struct Tint {
@@ -86,7 +95,7 @@ private:
     void DrawImage(const Object& object, const Image& image, const SDL_Rect& box, Tint tint);
     void DrawLabel(const Object& object, const Label& label, const SDL_Rect& box, Tint tint);
     TextRequest RequestFor(const Object& object, const Label& label, const SDL_Rect& box, Color color) const;
-    bool PrefitOne(const Object& object);
+    bool Prefit(const World& world, double seconds);
     void DrawToggleMark(const Toggle& toggle, const SDL_Rect& box, Tint tint);
     void DrawScrollBar(const ScrollBar& bar, const SDL_Rect& box, Tint tint);
     void Fill(const SDL_Rect& box, Color color, int radius);
@@ -114,16 +123,19 @@ private:
     bool keepsPixels_ = false;
     bool useTarget_ = false;
     SDL_Texture* target_ = nullptr;
-    std::string scene_;     // the screen drawn last
-    std::string incoming_;  // a new screen not drawn yet, and the frame it came in
-    std::int64_t loadedAt_ = 0;
+    std::string scene_;      // the screen drawn last
     bool readying_ = false;  // the list being built readies a new screen, until deadline_
     bool outOfTime_ = false;
     Uint64 deadline_ = 0;
-    int outputWidth_ = 0, outputHeight_ = 0;  // of the list being built
-    int heldFrames_ = 0;                      // frames the last picture has stayed up for a new screen
-    std::set<const Label*> prefitted_;        // compared only, never followed: labels may be gone
-    int prefitIdle_ = 0;                      // idle frames to let pass before looking for labels again
+    std::chrono::steady_clock::time_point readyBy_;  // deadline_, for the pictures' decoding
+    int outputWidth_ = 0, outputHeight_ = 0;         // of the list being built
+    double prepareSeconds_ = kPrepareSeconds;
+    double prefitSeconds_ = kPrefitSeconds;
+    bool readyingShown_ = false;        // drawn while a component still said it was readying
+    int heldFrames_ = 0;                // frames the last picture has stayed up for a new screen
+    std::set<const Label*> prefitted_;  // compared only, never followed: labels may be gone
+    bool prefitLeft_ = true;            // labels may be left to size ahead
+    std::int64_t prefitFor_ = -1;       // the world's last busy frame when labels were looked for
     Color letterbox_ = Color::Black();
 };
 

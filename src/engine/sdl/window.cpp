@@ -1,6 +1,5 @@
 #include "engine/sdl/window.hpp"
 
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <SDL_ttf.h>
 #include <X11/Xatom.h>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log.hpp"
+#include "engine/sdl/png_file.hpp"
 
 namespace engine::sdl {
 
@@ -140,9 +140,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
         return nullptr;
     }
     w->ttfUp_ = true;
-    int formats = IMG_INIT_PNG | IMG_INIT_JPG;
-    if ((IMG_Init(formats) & formats) != formats) Log::Error(std::string("SDL_image: ") + IMG_GetError());
-    w->imageUp_ = true;
 
     // The same way as F11, so a start in full screen also works where no window manager runs;
     // only now, since making a renderer may make the window anew where it first was.
@@ -156,7 +153,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string& er
 }
 
 Window::~Window() {
-    if (imageUp_) IMG_Quit();
     if (ttfUp_) TTF_Quit();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -234,18 +230,7 @@ bool Window::ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& hei
 
 bool Window::SavePng(const std::vector<std::uint32_t>& pixels, int width, int height, const std::string& path,
                      std::string& error) {
-    // SDL wants a mutable pointer but only reads through it here.
-    void* data = const_cast<std::uint32_t*>(pixels.data());
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        error = SDL_GetError();
-        return false;
-    }
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) error = "cannot write " + path + ": " + IMG_GetError();
-    SDL_FreeSurface(surface);
-    return saved;
+    return WritePng(pixels, width, height, path, error);
 }
 
 }  // namespace engine::sdl

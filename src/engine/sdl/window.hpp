@@ -29,7 +29,7 @@ WindowSize FitToDisplay(int usableWidth, int usableHeight);
 // to the offscreen driver, where nobody sees it.
 bool NoDisplayNamed();
 
-// The SDL video side: one resizable window and its renderer, with SDL_ttf and SDL_image up.
+// The SDL video side: one resizable window and its renderer, with SDL_ttf up.
 // With no display to talk to it runs on the offscreen driver and the software renderer, so
 // the game draws the same on a build machine.
 class Window {
@@ -71,7 +71,7 @@ private:
     bool vsync_ = false;
     bool covering_ = false;  // full screen made by hand: no window manager runs
     SDL_Rect windowed_{};    // where the window was before it covered the display
-    bool videoUp_ = false, ttfUp_ = false, imageUp_ = false;
+    bool videoUp_ = false, ttfUp_ = false;
     std::string driver_;
 };
 
