@@ -17,6 +17,7 @@
 #include "net/no_internet_box.hpp"
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
+#include "points/points_reward.hpp"
 #include "points/popup_panels.hpp"
 #include "preferences/audio_controller.hpp"
 #include "preferences/profile_manager.hpp"
@@ -78,7 +79,7 @@ void AddServices(engine::World& world) {
     panels->ratePanel = RatePanelPrefab();
     panels->shopMenuPanel = ShopPanelPrefab();
 
-    world.CreateObject("AdManager")->AddComponent<AdManager>();
+    world.CreateObject("AdManager")->AddComponent<AdManager>()->payReward = PayPoints;
     world.CreateObject("BaseAdManager")->AddComponent<BaseAdManager>();
     world.CreateObject("NetworkChecker")->AddComponent<NetworkChecker>()->noInternetPopup =
         NoInternetBoxPrefab();
