@@ -5,7 +5,6 @@
 #include "ads/base_ad_manager.hpp"
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
-#include "points/points_reward.hpp"
 
 namespace corvain {
 
@@ -59,7 +58,7 @@ void AdManager::ShowRewardedUnlockLevel(int episodeNumber) {
 }
 
 void AdManager::OnRewardedFinished(bool isCompleted) {
-    PayPoints(kRewardPoints);
+    if (payReward) payReward(kRewardPoints);
     if (OnRewardedFinishedEvent.HasSubscribers()) OnRewardedFinishedEvent.Raise(isCompleted);
 }
 

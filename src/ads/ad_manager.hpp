@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/slot.hpp"
@@ -15,6 +17,9 @@ public:
     static constexpr int kRewardPoints = 2;
 
     int episodeToUnlock = 0;
+    // Pays a finished rewarded ad's points; the services' builder sets it to the points' one
+    // payment path.
+    std::function<void(int)> payReward;
 
     void ShowBanner();
     void HideBanner();

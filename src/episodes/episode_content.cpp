@@ -4,8 +4,8 @@
 #include "engine/log.hpp"
 #include "episodes/level_controller.hpp"
 #include "localisation/localization_extention.hpp"
-#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "preferences/profile_manager.hpp"
 #include "state/game_state.hpp"
 
 namespace corvain {

@@ -1,7 +1,6 @@
 #include "flow/next_level_panel.hpp"
 
 #include "ads/ad_manager.hpp"
-#include "caseplay/gameplay_controller.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "state/scene_catalogue.hpp"
@@ -51,7 +50,7 @@ void NextLevelPanel::GoToLevels() {
 }
 
 void NextLevelPanel::Continue() {
-    if (GameplayController* game = GameplayController::instance.Get()) game->LoadNextLevel();
+    if (onContinue) onContinue();
 }
 
 }  // namespace corvain

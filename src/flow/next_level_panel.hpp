@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -14,6 +15,8 @@ class NextLevelPanel : public engine::Component {
 public:
     static engine::Slot<NextLevelPanel> instance;
     engine::Object* playBtn = nullptr;
+    // What continue does; the case screen's builder sets it to open the next case.
+    std::function<void()> onContinue;
 
     void ShowNextLevelPanel();
     void GoToHome();

@@ -5,8 +5,8 @@
 #include "localisation/language_codes.hpp"
 #include "localisation/localization_manager.hpp"
 #include "localisation/select_language.hpp"
-#include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
+#include "preferences/audio_controller.hpp"
 #include "state/game_state.hpp"
 
 namespace corvain {

@@ -4,8 +4,8 @@
 #include "localisation/localization_extention.hpp"
 #include "localisation/localization_manager.hpp"
 #include "localisation/unicode_to_krutidev.hpp"
-#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "preferences/profile_manager.hpp"
 
 namespace corvain {
 

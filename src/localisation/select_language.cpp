@@ -3,8 +3,8 @@
 #include "engine/world.hpp"
 #include "localisation/language_button.hpp"
 #include "localisation/localization_manager.hpp"
-#include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
+#include "preferences/audio_controller.hpp"
 #include "state/game_state.hpp"
 
 namespace corvain {

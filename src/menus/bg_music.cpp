@@ -1,7 +1,7 @@
 #include "menus/bg_music.hpp"
 
-#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "preferences/profile_manager.hpp"
 #include "state/game_state.hpp"
 #include "state/stored_numbers.hpp"
 

@@ -1,6 +1,6 @@
 #include "menus/notification_button.hpp"
 
-#include "menus/profile_manager.hpp"
+#include "preferences/profile_manager.hpp"
 
 namespace corvain {
 

@@ -6,8 +6,8 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "flow/case_opening.hpp"
-#include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
+#include "preferences/audio_controller.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
 

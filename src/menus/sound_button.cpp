@@ -1,6 +1,6 @@
 #include "menus/sound_button.hpp"
 
-#include "menus/profile_manager.hpp"
+#include "preferences/profile_manager.hpp"
 
 namespace corvain {
 

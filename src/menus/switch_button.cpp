@@ -1,7 +1,7 @@
 #include "menus/switch_button.hpp"
 
 #include "engine/object.hpp"
-#include "menus/profile_manager.hpp"
+#include "preferences/profile_manager.hpp"
 
 namespace corvain {
 

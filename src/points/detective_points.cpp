@@ -2,9 +2,9 @@
 
 #include "ads/ad_manager.hpp"
 #include "engine/log.hpp"
-#include "menus/audio_controller.hpp"
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
+#include "preferences/audio_controller.hpp"
 
 namespace corvain {
 

@@ -1,14 +1,13 @@
 #include "points/header_script.hpp"
 
 #include "ads/ad_manager.hpp"
-#include "caseplay/gameplay_controller.hpp"
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
 #include "engine/world.hpp"
-#include "menus/audio_controller.hpp"
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
 #include "points/popup_panels.hpp"
+#include "preferences/audio_controller.hpp"
 #include "state/game_state.hpp"
 #include "state/scene_catalogue.hpp"
 #include "state/stored_numbers.hpp"
@@ -27,8 +26,7 @@ void HeaderScript::OnStart() {
     shownBalance_ = GetPoints();
     if (pointsText) pointsText->text = std::to_string(shownBalance_);
     if (levelNumberText) {
-        GameplayController* game = GameplayController::instance.Get();
-        int level = game ? game->currentLevel : 0;
+        int level = caseNumber ? caseNumber() : 0;
         levelNumberText->text = std::to_string(level) + " / " +
                                 std::to_string(state::StoredNumbers::Read(platform::Services::Store(),
                                                                           GameState::kNumberOfLevels, 0));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/component.hpp"
@@ -18,6 +19,8 @@ public:
     engine::Label* pointsText = nullptr;
     engine::Label* pointChangeText = nullptr;
     engine::Label* levelNumberText = nullptr;  // optional
+    // The case the header counts from, read when it starts; the case screen's builder sets it.
+    std::function<int()> caseNumber;
     // How the change reads: a gain and a loss (scene data).
     engine::Color gainColor{224, 165, 38, 255};
     engine::Color lossColor{255, 140, 128, 255};

@@ -4,7 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/registration.hpp"
 #include "engine/world.hpp"
-#include "menus/audio_controller.hpp"
+#include "preferences/audio_controller.hpp"
 #include "state/draw_layers.hpp"
 
 namespace corvain {

@@ -3,6 +3,7 @@
 #include "ads/native_back_button.hpp"
 #include "ads/native_centre_button.hpp"
 #include "ads/native_next_button.hpp"
+#include "caseplay/gameplay_controller.hpp"
 #include "caseplay/movement_script.hpp"
 #include "points/header_script.hpp"
 #include "scenes/native_ad_views.hpp"
@@ -61,6 +62,10 @@ engine::Prefab HeaderPrefab() {
             auto* background = root.AddComponent<engine::Image>();
             background->color = Theme::kBar;
             auto* header = root.AddComponent<HeaderScript>();
+            header->caseNumber = [] {
+                GameplayController* game = GameplayController::instance.Get();
+                return game ? game->currentLevel : 0;
+            };
             ui::Localized(
                 ui::MakeButton(&root, "btnEpisodes", "", RectTransform::Box({0, 0.5f}, {150, 0}, {240, 110}),
                                Theme::kButton, [header] { header->OpenLevelScreen(); }),

@@ -195,6 +195,9 @@ void BuildCaseScreen(engine::World& world, const CaseFile& content) {
                                           RectTransform::Box({0.5f, 1}, {0, -610}, {900, 100}), Theme::kBody,
                                           Theme::kMuted));
     auto* panel = finished->AddComponent<NextLevelPanel>();
+    panel->onContinue = [] {
+        if (GameplayController* current = GameplayController::instance.Get()) current->LoadNextLevel();
+    };
     panel->playBtn =
         &ui::Localized(ui::MakeButton(
                            finished, "btnContinue", "", RectTransform::Box({0.5f, 0}, {0, 180}, {480, 150}),

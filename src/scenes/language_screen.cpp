@@ -3,7 +3,7 @@
 #include "engine/world.hpp"
 #include "localisation/language_button.hpp"
 #include "localisation/select_language.hpp"
-#include "menus/audio_controller.hpp"
+#include "preferences/audio_controller.hpp"
 #include "scenes/ui_kit.hpp"
 #include "state/draw_layers.hpp"
 

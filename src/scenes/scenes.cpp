@@ -12,14 +12,15 @@
 #include "flow/link_notice.hpp"
 #include "flow/save_watch.hpp"
 #include "localisation/hindi_glyph.hpp"
-#include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
-#include "menus/profile_manager.hpp"
 #include "net/network_checker.hpp"
 #include "net/no_internet_box.hpp"
 #include "platform/services.hpp"
 #include "points/points_ledger.hpp"
+#include "points/points_reward.hpp"
 #include "points/popup_panels.hpp"
+#include "preferences/audio_controller.hpp"
+#include "preferences/profile_manager.hpp"
 #include "reengagement/session_manager.hpp"
 #include "reengagement/tesselin_mobile_notification.hpp"
 #include "scenes/case_scene.hpp"
@@ -78,7 +79,7 @@ void AddServices(engine::World& world) {
     panels->ratePanel = RatePanelPrefab();
     panels->shopMenuPanel = ShopPanelPrefab();
 
-    world.CreateObject("AdManager")->AddComponent<AdManager>();
+    world.CreateObject("AdManager")->AddComponent<AdManager>()->payReward = PayPoints;
     world.CreateObject("BaseAdManager")->AddComponent<BaseAdManager>();
     world.CreateObject("NetworkChecker")->AddComponent<NetworkChecker>()->noInternetPopup =
         NoInternetBoxPrefab();

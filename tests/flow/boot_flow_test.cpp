@@ -6,10 +6,10 @@
 #include "engine/singleton.hpp"
 #include "engine/ui.hpp"
 #include "flow/bootstrap_controller.hpp"
-#include "menus/audio_controller.hpp"
 #include "menus/bg_music.hpp"
-#include "menus/profile_manager.hpp"
 #include "points/popup_panels.hpp"
+#include "preferences/audio_controller.hpp"
+#include "preferences/profile_manager.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {

@@ -10,8 +10,8 @@
 #include "localisation/language_button.hpp"
 #include "localisation/localization_manager.hpp"
 #include "localisation/select_language.hpp"
-#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "preferences/profile_manager.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {

@@ -8,8 +8,8 @@
 #include "localisation/localization_extention.hpp"
 #include "localisation/localized_image.hpp"
 #include "localisation/localized_text.hpp"
-#include "menus/profile_manager.hpp"
 #include "platform/services.hpp"
+#include "preferences/profile_manager.hpp"
 #include "support/game_fixture.hpp"
 
 namespace corvain::testing {

@@ -1,4 +1,4 @@
-#include "menus/profile_manager.hpp"
+#include "preferences/profile_manager.hpp"
 
 #include "engine/registration.hpp"
 #include "platform/services.hpp"

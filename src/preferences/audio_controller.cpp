@@ -1,8 +1,8 @@
-#include "menus/audio_controller.hpp"
+#include "preferences/audio_controller.hpp"
 
 #include "engine/object.hpp"
 #include "engine/registration.hpp"
-#include "menus/profile_manager.hpp"
+#include "preferences/profile_manager.hpp"
 
 namespace corvain {
 
