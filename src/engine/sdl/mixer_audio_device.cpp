@@ -90,12 +90,12 @@ void MixerAudioDevice::OpenInBackground() {
     SDL_TLSCleanup();
 }
 
-void MixerAudioDevice::StartWaiting(SDL_AudioDeviceID device, const SDL_AudioSpec& spec,
+void MixerAudioDevice::StartWaiting(SDL_AudioDeviceID device, const SDL_AudioSpec& format,
                                     const std::string& driver,
                                     const std::vector<std::pair<bool, std::string>>& lines) {
     std::lock_guard lock(mutex_);
     device_ = device;
-    spec_ = spec;
+    format_ = format;
     driver_ = driver;
     log_.insert(log_.end(), lines.begin(), lines.end());
     ready_ = true;
@@ -154,7 +154,7 @@ MixerAudioDevice::~MixerAudioDevice() {
 // Runs on the sound thread: adds every voice playing into the buffer.
 void MixerAudioDevice::Mix(void* self, Uint8* stream, int length) {
     auto& d = *static_cast<MixerAudioDevice*>(self);
-    std::memset(stream, d.spec_.silence, static_cast<std::size_t>(length));
+    std::memset(stream, d.format_.silence, static_cast<std::size_t>(length));
     std::lock_guard lock(d.mutex_);
     const auto wanted = static_cast<std::size_t>(length);
     for (auto it = d.voices_.begin(); it != d.voices_.end();) {
@@ -163,7 +163,7 @@ void MixerAudioDevice::Mix(void* self, Uint8* stream, int length) {
         std::size_t done = 0;
         while (!v.paused && done < wanted && v.at < size) {
             const std::size_t n = std::min(wanted - done, size - v.at);
-            SDL_MixAudioFormat(stream + done, v.clip->data() + v.at, d.spec_.format, static_cast<Uint32>(n),
+            SDL_MixAudioFormat(stream + done, v.clip->data() + v.at, d.format_.format, static_cast<Uint32>(n),
                                v.volume);
             done += n;
             v.at += n;
@@ -179,15 +179,15 @@ std::shared_ptr<const MixerAudioDevice::Clip> MixerAudioDevice::Load(const std::
     const FileRead file = Resources::Read(clip, kLargestClip);
     std::string error = file.error;
     std::shared_ptr<Clip> samples;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec clipFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (file.Ok() &&
-        SDL_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, &spec,
-                       &buffer, &length)) {
+        SDL_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1,
+                       &clipFormat, &buffer, &length)) {
         SDL_AudioCVT cvt;
-        const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, spec_.format,
-                                             spec_.channels, spec_.freq);
+        const int needed = SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq,
+                                             format_.format, format_.channels, format_.freq);
         if (needed == 0) {
             samples = std::make_shared<Clip>(buffer, buffer + length);
         } else if (needed > 0 && length > 0) {

@@ -68,7 +68,7 @@ private:
     MixerAudioDevice() = default;
     void OpenInBackground();
     // Takes the opened device and starts the voices asked for meanwhile.
-    void StartWaiting(SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const std::string& driver,
+    void StartWaiting(SDL_AudioDeviceID device, const SDL_AudioSpec& format, const std::string& driver,
                       const std::vector<std::pair<bool, std::string>>& lines);
     void WaitOpen() const;
     // Log lines of the opening thread, written from the caller's (the log is the main thread's).
@@ -83,7 +83,7 @@ private:
     bool leaveOpen_ = false;
     bool ready_ = false;            // the opening thread is done
     SDL_AudioDeviceID device_ = 0;  // 0: silent
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec format_{};
     std::string driver_;
     mutable std::vector<std::pair<bool, std::string>> log_;  // (is an error, text)
     std::map<int, Waiting> waiting_;
